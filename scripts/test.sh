@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the plain tree, then the tree under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, and the format check.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+"$top/scripts/install-deps.sh"
+
+cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$top/build-test" -j"$jobs"
+ctest --test-dir "$top/build-test" --output-on-failure -j"$jobs"
+
+cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON
+cmake --build "$top/build-asan" -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$top/build-asan" --output-on-failure -j"$jobs"
+
+if [ -f "$top/tests/fuzz/CMakeLists.txt" ]; then
+  cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_BUILD_TYPE=Debug -DZEL_FUZZ=ON -DZEL_TESTS=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  cmake --build "$top/build-fuzz" -j"$jobs" --target zel_fuzz_all
+  "$top/tests/fuzz/run_all.sh" "$top/build-fuzz" 15
+fi
+
+"$top/scripts/check-format.sh"
+echo "All tests passed."

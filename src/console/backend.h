@@ -1,0 +1,37 @@
+// Where the console's cells go and where its keys come from. main.cc installs the terminal
+// backend and tests install a HeadlessConsole. Screens never see this.
+#pragma once
+
+#include <string_view>
+
+#include "console/key_stroke.h"
+#include "console/text_memory.h"
+
+namespace zel {
+
+class ConsoleBackend {
+ public:
+  virtual ~ConsoleBackend() = default;
+  // Before every key wait: the terminal is brought up to date with the cells.
+  virtual void Show(const TextMemory& cells) = 0;
+  // Blocks until a key arrives; the pair as the enhanced BIOS read delivers it.
+  virtual KeyStroke NextKeyStroke() = 0;
+  // Blinking or bright backgrounds from now on.
+  virtual void SetBitSeven(BitSeven meaning) = 0;
+  // SetTextMode(259): take over the screen. Any other mode: give it back.
+  virtual void EnterFullScreen() = 0;
+  virtual void LeaveFullScreen() = 0;
+  // Ends the process: the screen given back, toStdout and toStderr written, status returned.
+  // The headless backend throws ProcessEnded instead.
+  [[noreturn]] virtual void EndProcess(int status, std::string_view toStdout,
+                                       std::string_view toStderr) = 0;
+};
+
+void UseBackend(ConsoleBackend& backend);
+ConsoleBackend& Backend();
+
+// Ends the process through the backend (the terminal restored first). Every exit goes here.
+[[noreturn]] void EndProcess(int status, std::string_view toStdout = {},
+                             std::string_view toStderr = {});
+
+}  // namespace zel

@@ -1,0 +1,10 @@
+// Help for the key directives, shown in the key mapping screen's key list window.
+#pragma once
+
+namespace zel {
+
+// Writes the lines of the key directive with that help index (number - 120); nothing for
+// an index without a text.
+void ShowKeyHelp(int helpIndex);
+
+}  // namespace zel

@@ -1,0 +1,52 @@
+// The ColorDir and FileCompletion texts of each section, and the parsed ColorDir groups.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/fixed_text.h"
+
+namespace zel {
+
+constexpr int MaxColorDirGroups = 35;
+constexpr int MaxExtensions = 13;
+constexpr int MaxColorDirText = 2048;
+constexpr int MaxFileCompletionText = 1048;
+
+// An attribute keyword held in an extension slot as 255, 255 and its letter.
+enum class AttributeMarker : uint8_t { Dirs, Rdonly, Archive, System, Hidden };
+
+struct AttributeMarkerInfo {
+  std::string_view keyword;  // "DIRS"
+  char letter;               // 'd'
+  std::string_view label;    // "-aD"
+};
+const AttributeMarkerInfo& MarkerInfo(AttributeMarker marker);
+// The three characters a slot holds for the marker.
+FixedText<3> MarkerSlot(AttributeMarker marker);
+
+struct ColorDirGroup {
+  FixedText<3> extensions[MaxExtensions + 1];  // slots 1..13; a free slot holds "   "
+  int8_t extensionCount = 0;
+  int8_t foreground = 7;
+  int8_t background = 0;  // 0: no background written
+};
+
+struct ColorDirTable {
+  int groupsInUse = 0;
+  ColorDirGroup groups[MaxColorDirGroups + 1];  // groups 1..35; entry 0 unused
+};
+
+// [section], sections 1 and 2.
+extern FixedText<MaxColorDirText> colorDirText[3];
+extern FixedText<MaxFileCompletionText> fileCompletionText[3];
+extern ColorDirTable colorDirTables[3];
+
+// Both sections to the initial state: no groups, every slot free, 7 on 0, empty texts.
+void InitColorDir();
+// Rebuilds the section's table from its ColorDir text.
+void ParseColorDir(int section);
+// Replaces the section's ColorDir text by the canonical text of its table.
+void BuildColorDir(int section);
+
+}  // namespace zel

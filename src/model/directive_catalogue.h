@@ -1,0 +1,77 @@
+// The fixed table of every directive the editor knows, indexed by directive number: kind of
+// value, bounds, digits, default, INI name, description, range label, and the five groups.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/fixed_text.h"
+
+namespace zel {
+
+// 0..190. 1..116 general directives, 121..181 key directives, 190 a free key row.
+using DirectiveNumber = int;
+constexpr int DirectiveSlots = 191;
+constexpr int GeneralSlots = 121;  // value tables cover 0..120
+constexpr DirectiveNumber EmptyKeySlot = 190;
+
+enum class ValueKind : uint8_t {
+  None = 0,
+  Number = 1,
+  YesNo = 2,
+  YesNoRegion = 3,
+  Color = 4,
+  Character = 5,
+  Text = 6,
+  YesNoAuto = 7,
+  CursorShape = 8,
+  OnOff = 9,
+  ColorDir = 10,
+  EditMode = 11,
+  Separator = 15,
+  FileCompletion = 16,
+  Level0to3 = 17,
+  Level0to2 = 18,
+};
+
+// Per directive number. For a Color directive minValue and maxValue hold its current
+// foreground and background colour instead of bounds.
+struct DirectiveCatalogue {
+  ValueKind kind[DirectiveSlots];
+  uint8_t digits[DirectiveSlots];
+  int16_t minValue[DirectiveSlots];
+  int16_t maxValue[DirectiveSlots];
+  FixedText<20> defaultText[DirectiveSlots];
+};
+
+extern DirectiveCatalogue catalogue;
+
+// Fills kind, digits, bounds and defaults of every general and key directive.
+// Pre: the catalogue was cleared (ClearModel).
+void BuildCatalogue();
+
+// The INI name; empty for a number without a directive; " < empty > " for 190.
+std::string_view DirectiveName(DirectiveNumber number);
+// The one-line description; empty for numbers without one.
+std::string_view DirectiveDescription(DirectiveNumber number);
+// "(256 - 32767)", "(Yes/No)", ...; empty for kinds without a label and unused numbers.
+std::string RangeLabel(DirectiveNumber number);
+
+// The five pages of the main screen: row r of group g shows directive offset + r.
+struct DirectiveGroup {
+  std::string_view label;  // in the Group window, 18 characters
+  std::string_view title;  // over the Configuration window, 25 characters
+  int offset;
+  int count;
+};
+constexpr int GroupCount = 5;
+// Indexed 1..5; entry 0 is unused.
+extern const DirectiveGroup directiveGroups[GroupCount + 1];
+
+// Well-known directive numbers.
+constexpr DirectiveNumber BrightBGDirective = 81;
+constexpr DirectiveNumber ColorDirDirective = 83;
+constexpr DirectiveNumber FileCompletionDirective = 52;
+
+}  // namespace zel

@@ -1,0 +1,60 @@
+// The key directives: their four groups, the per-section key assignment lists, and the
+// key-name table that names a pressed key.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/directive_catalogue.h"
+#include "model/fixed_text.h"
+
+namespace zel {
+
+// The four groups of the key mapping screen, indexed 1..4.
+struct KeyGroup {
+  std::string_view label;  // "[General input]", ...
+  DirectiveNumber first;
+  DirectiveNumber last;
+  int count;
+};
+constexpr int KeyGroupCount = 4;
+extern const KeyGroup keyGroups[KeyGroupCount + 1];
+
+constexpr int MaxKeyAssignments = 120;
+
+struct KeyAssignment {
+  DirectiveNumber directive = EmptyKeySlot;
+  FixedText<15> keyText{"          "};  // a free row holds ten blanks
+};
+
+struct KeyAssignmentList {
+  KeyAssignment rows[MaxKeyAssignments + 1];  // rows 1..120; row 0 unused
+  int count = 0;                              // 0..120
+  int cursor = 0;                             // 0..count, 0 only while empty
+};
+
+// [section], sections 1 and 2.
+extern KeyAssignmentList keyLists[3];
+
+// Both lists empty: count 0, cursor 0, every row free.
+void InitKeyLists();
+// Appends (directive, keyText) as row count + 1. Pre: count < 120.
+void AppendAssignment(KeyAssignmentList& list, DirectiveNumber directive, std::string_view keyText);
+// Deletes row r (1..count): the rows after it move down, the last row becomes free.
+void DeleteAssignment(KeyAssignmentList& list, int row);
+
+// A named key and the (scan code, character code) pair that produces it. A name with two
+// pairs has two rows.
+struct KeyNameRow {
+  std::string_view name;
+  uint8_t scanCode;
+  uint8_t charCode;
+};
+std::span<const KeyNameRow> KeyNameTable();
+
+// The name of a pressed key (at most 10 characters); empty when the key has no name.
+std::string KeyNameOf(uint8_t scanCode, uint8_t charCode);
+
+}  // namespace zel

@@ -1,0 +1,35 @@
+// The main screen's state.
+#include "shell/shell_state.h"
+
+namespace zel {
+
+uint16_t startupVideoMode = 3;
+int16_t startupScreenRows = 25;
+FixedText<255> iniPath;
+int currentGroup = 1;
+int previousGroup = 1;
+int cursorRow = 0;
+int rememberedRow[6] = {1, 1, 1, 1, 1, 1};
+int commandKey = 0;
+int groupBase = 0;
+int groupCount = 24;
+FixedText<30> groupLabel[6];
+
+void ResetShellState() {
+  currentGroup = 1;
+  previousGroup = 1;
+  cursorRow = 0;
+  for (int& row : rememberedRow) {
+    row = 1;
+  }
+  commandKey = 0;
+  groupBase = 0;
+  groupCount = 24;
+  groupLabel[1] = "  Initialization  ";
+  groupLabel[2] = "   Config. 1/2    ";
+  groupLabel[3] = "   Config. 2/2    ";
+  groupLabel[4] = "      Color       ";
+  groupLabel[5] = "     Advanced     ";
+}
+
+}  // namespace zel
