@@ -1,2 +1,2 @@
-// Placeholder until this part lands.
+// Placeholder until the reader lands.
 namespace zel {}

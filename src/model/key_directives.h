@@ -22,6 +22,19 @@ struct KeyGroup {
 constexpr int KeyGroupCount = 4;
 extern const KeyGroup keyGroups[KeyGroupCount + 1];
 
+// One key directive: its number, INI name, group, description and default key text.
+struct KeyDirectiveRow {
+  DirectiveNumber number;
+  std::string_view name;
+  int group;
+  std::string_view description;
+  std::string_view defaultKey;
+};
+// The 52 key directives in number order.
+std::span<const KeyDirectiveRow> KeyDirectiveTable();
+// The group (1..4) of a key directive number; 0 for a number outside every group.
+int KeyGroupOf(DirectiveNumber number);
+
 constexpr int MaxKeyAssignments = 120;
 
 struct KeyAssignment {

@@ -1,0 +1,41 @@
+// Reading 4DOS.INI into the model and writing it back with a backup, over the file-access
+// layer (file_access.h). The only code that touches files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+// A failed file operation, as the one-line report names it.
+struct IoFailure {
+  int error = 0;           // the system's error number; the exit status at start-up
+  std::string operation;   // "open", "create", "write", "rename", ...
+  std::string pathGiven;   // as the program was given it ("c:\4dosini.bak")
+  std::string pathMapped;  // on the host, for a DOS-style path; else empty
+  std::string message;     // strerror(error)
+  // "zel: create c:\4dos\4dos.ini (/home/u/4dos/4dos.ini): No such file or directory"
+  std::string Report() const;
+};
+
+// The reader and writer show their progress line through this (WriteAt's shape), so that
+// this layer does not depend on the console. Unset: nothing is shown.
+using ScreenWriter = void (*)(int column, int row, std::string_view text, uint8_t attribute);
+void SetIniScreenWriter(ScreenWriter writer);
+
+// The backup of every save.
+constexpr std::string_view BackupPath = "c:\\4dosini.bak";
+
+// A file counts as existing when it can be opened for reading.
+bool FileExists(std::string_view path);
+// Start-up: creates the file empty when missing, else opens it for reading and closes it.
+std::optional<IoFailure> EnsureIniFile(std::string_view path);
+// Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts.
+std::optional<IoFailure> ReadIniFile(std::string_view path);
+// Backup, then the regenerated file. On failure the INI file is untouched, nothing is left
+// behind, and modified stays set.
+std::optional<IoFailure> WriteIniFile(std::string_view path);
+
+}  // namespace zel
