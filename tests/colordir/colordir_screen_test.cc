@@ -1,0 +1,184 @@
+// The ColorDir editor, driven by keys on the headless console.
+#include "colordir/colordir_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/headless_console.h"
+#include "model/colordir_model.h"
+#include "model/directive_catalogue.h"
+#include "model/section_values.h"
+#include "shell/shell_state.h"
+#include "support/key_script.h"
+
+namespace zel {
+namespace {
+
+class ColorDirScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearModel();
+    BuildCatalogue();
+    InitColorDir();
+    ResetShellState();
+    currentSection = 1;
+    modified = false;
+  }
+
+  // Runs the screen on the keys; the script ends with F6 unless `leave` is false.
+  void Run(std::string_view keys, bool leave = true) {
+    console_.Push(Keys(keys));
+    if (leave) {
+      console_.Push(Key("F6"));
+      ColorDirScreen();
+    } else {
+      EXPECT_THROW(ColorDirScreen(), KeyScriptEnded);
+    }
+  }
+
+  // Loads a ColorDir text into the current section's table.
+  void Load(std::string_view text) {
+    colorDirText[currentSection] = text;
+    ParseColorDir(currentSection);
+  }
+
+  std::string Built() {
+    BuildColorDir(currentSection);
+    return colorDirText[currentSection].str();
+  }
+
+  const ColorDirGroup& Group(int g) { return colorDirTables[currentSection].groups[g]; }
+  int GroupsInUse() { return colorDirTables[currentSection].groupsInUse; }
+
+  HeadlessConsole console_;
+};
+
+TEST_F(ColorDirScreenTest, EmptyTableShowsTheFreeRowAndAZeroCounter) {
+  Run("", false);
+  EXPECT_EQ(console_.Text(6, 5, 3), "1 -");
+  EXPECT_EQ(console_.AttributeAt(6, 5), 8);
+  EXPECT_EQ(console_.Text(5, 39, 4), "35 -");
+  EXPECT_EQ(console_.Text(49, 3, 8), " [0/512]");
+  EXPECT_EQ(console_.AttributeAt(51, 3), 95);
+  EXPECT_EQ(console_.Text(62, 3, 11), "  Primary  ");
+  // The cursor on the free slot 1 of row 1: light cyan.
+  EXPECT_EQ(console_.CharAt(10, 5), 16);
+  EXPECT_EQ(console_.AttributeAt(10, 5), 11 + 144);
+  EXPECT_EQ(console_.AttributeAt(11, 5), 11 + 16);
+  EXPECT_EQ(console_.Text(4, 42, 26), "    Exter - Type Extension");
+}
+
+TEST_F(ColorDirScreenTest, TypingTwoExtensionsIntoAnEmptyTable) {
+  Run("Enter Esc E X E Enter Esc C O M Enter Esc Enter", false);
+  EXPECT_EQ(GroupsInUse(), 1);
+  EXPECT_EQ(Group(1).extensionCount, 2);
+  EXPECT_EQ(Group(1).extensions[1], "EXE");
+  EXPECT_EQ(Group(1).extensions[2], "COM");
+  EXPECT_EQ(Group(1).extensions[3], "   ");
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(Built(), "EXE COM:7;");
+  EXPECT_EQ(console_.Text(49, 3, 9), " [10/512]");
+  EXPECT_EQ(console_.Text(11, 5, 3), "EXE");
+  EXPECT_EQ(console_.AttributeAt(11, 5), 7);
+  EXPECT_EQ(console_.Text(14, 5, 2), ", ");
+  // The cursor stands on slot 3, the first free one.
+  EXPECT_EQ(console_.CharAt(20, 5), 16);
+  EXPECT_EQ(console_.AttributeAt(21, 5), 11 + 16);
+  EXPECT_EQ(console_.AttributeAt(6, 5), 15);
+}
+
+TEST_F(ColorDirScreenTest, LowerCaseIsStoredUpperCaseAndAltHStoresHidden) {
+  Run("Enter e x e Enter Alt-H Enter");
+  EXPECT_EQ(Group(1).extensionCount, 2);
+  EXPECT_EQ(Group(1).extensions[1], "EXE");
+  EXPECT_EQ(Built(), "EXE HIDDEN:7;");
+  EXPECT_EQ(console_.Text(16, 5, 3), "-aH");
+}
+
+TEST_F(ColorDirScreenTest, AnEmptyEntryOnASlotInUseKeepsIt) {
+  Load("EXE COM:RED");
+  Run("Enter Esc Enter");
+  EXPECT_EQ(Group(1).extensionCount, 2);
+  EXPECT_EQ(Group(1).extensions[1], "EXE");
+  EXPECT_TRUE(modified);
+}
+
+TEST_F(ColorDirScreenTest, EditingASlotInUseReplacesOnlyThatSlot) {
+  Load("EXE COM:RED");
+  Run("Right Enter Bksp Bksp Bksp b a t Enter");
+  EXPECT_EQ(Group(1).extensionCount, 2);
+  EXPECT_EQ(Built(), "EXE BAT:RED;");
+}
+
+TEST_F(ColorDirScreenTest, DeletingTheOnlyExtensionOfAMiddleGroupRemovesIt) {
+  Load("EXE:RED;COM:BLUE;BAT:GREEN");
+  Run("Down Left Del");
+  EXPECT_EQ(GroupsInUse(), 2);
+  EXPECT_EQ(Group(2).extensions[1], "BAT");
+  EXPECT_EQ(Group(3).extensionCount, 0);
+  EXPECT_EQ(Group(3).foreground, 7);
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(Built(), "EXE:RED;BAT:GREEN;");
+}
+
+TEST_F(ColorDirScreenTest, DeletesOnFreePlacesChangeNothing) {
+  Load("EXE:RED");
+  Run("Del Down Ctrl-Del Del");  // slot 2 of row 1 is free; row 2 is the free row
+  EXPECT_FALSE(modified);
+  EXPECT_EQ(Built(), "EXE:RED;");
+}
+
+TEST_F(ColorDirScreenTest, CursorLimits) {
+  Load("EXE COM:RED");
+  // Down on the free row stays; Right stops at the first free slot.
+  Run("Down Down Down Up Right Right Right Right", false);
+  EXPECT_EQ(console_.CharAt(20, 5), 16);  // row 1, slot 3
+  Load("A B C D E F G H I J K L M:RED");
+  Run("Right*20", false);
+  EXPECT_EQ(console_.CharAt(70, 5), 16);  // slot 13
+}
+
+TEST_F(ColorDirScreenTest, ThirteenExtensionsInOneRun) {
+  Run("Enter A Enter B Enter C Enter D Enter E Enter F Enter G Enter H Enter I Enter J Enter "
+      "K Enter L Enter M Enter",
+      false);
+  EXPECT_EQ(Group(1).extensionCount, 13);
+  EXPECT_EQ(GroupsInUse(), 1);
+  EXPECT_EQ(Group(1).extensions[13], "M");
+  EXPECT_EQ(console_.CharAt(70, 5), 16);  // the cursor on slot 13
+  EXPECT_EQ(console_.AttributeAt(71, 5), 14 + 16);
+}
+
+TEST_F(ColorDirScreenTest, SwitchingToASectionWithFewerGroupsMovesTheCursorToRowOne) {
+  Load("EXE:RED;COM:BLUE;BAT:GREEN");
+  Run("Down Down Down F9", false);
+  EXPECT_EQ(currentSection, 2);
+  EXPECT_EQ(console_.CharAt(10, 5), 16);
+  EXPECT_EQ(console_.Text(62, 3, 11), " Secondary ");
+}
+
+TEST_F(ColorDirScreenTest, AColourChosenOnTheFreeRowStaysForTheGroupTypedThere) {
+  // Light grey on black to white on blue: Down*8 makes foreground 15, Right makes blue.
+  Run("F1 Down*8 Right Enter Enter t x t Enter Enter");
+  EXPECT_EQ(GroupsInUse(), 1);
+  EXPECT_EQ(Group(1).foreground, 15);
+  EXPECT_EQ(Group(1).background, 1);
+  EXPECT_EQ(Built(), "TXT:BRIGHT WHITE ON BLUE;");
+}
+
+TEST_F(ColorDirScreenTest, PreviewShowsTheTextAsWritten) {
+  Load("exe com:bright red on blue;dirs:yellow");
+  Run("F10", false);
+  const std::string built = Built();
+  EXPECT_EQ(console_.Text(1, 1, static_cast<int>(built.size())), built);
+  EXPECT_EQ(console_.Text(static_cast<int>(built.size()) + 1, 1, 1), " ");
+}
+
+TEST_F(ColorDirScreenTest, LeavingRedrawsTheMainScreen) {
+  Run("");
+  EXPECT_EQ(console_.Text(6, 3, 25), "Initialization Directives");
+}
+
+}  // namespace
+}  // namespace zel
