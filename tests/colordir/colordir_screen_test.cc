@@ -124,7 +124,7 @@ TEST_F(ColorDirScreenTest, DeletingTheOnlyExtensionOfAMiddleGroupRemovesIt) {
 
 TEST_F(ColorDirScreenTest, DeletesOnFreePlacesChangeNothing) {
   Load("EXE:RED");
-  Run("Del Down Ctrl-Del Del");  // slot 2 of row 1 is free; row 2 is the free row
+  Run("Right Del Down Ctrl-Del Del");  // slot 2 of row 1 is free; row 2 is the free row
   EXPECT_FALSE(modified);
   EXPECT_EQ(Built(), "EXE:RED;");
 }
