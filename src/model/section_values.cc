@@ -1,2 +1,117 @@
-// Placeholder until this part lands.
-namespace zel {}
+// The values of both sections, the current section, the modified flag, and the parts of the
+// resets and of the section display that touch only the model.
+#include "model/section_values.h"
+
+#include <cassert>
+#include <climits>
+
+namespace zel {
+
+int currentSection = Primary;
+bool modified = false;
+ValueText sectionValues[3][GeneralSlots];
+
+namespace {
+
+int DigitValue(char c, int base) {
+  int value = -1;
+  if (c >= '0' && c <= '9') {
+    value = c - '0';
+  } else if (c >= 'a' && c <= 'f') {
+    value = c - 'a' + 10;
+  } else if (c >= 'A' && c <= 'F') {
+    value = c - 'A' + 10;
+  }
+  return value < base ? value : -1;
+}
+
+}  // namespace
+
+int NumberDenoted(std::string_view text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) {
+    return 0;
+  }
+  int base = 10;
+  bool negative = false;
+  if (text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (text[i] == '+' || text[i] == '-') {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) {
+    return 0;
+  }
+  // The magnitude saturates one past INT_MAX, so that INT_MIN stays reachable and every
+  // longer run of digits clamps to the end of the range.
+  constexpr long long Limit = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = DigitValue(text[i], base);
+    if (digit < 0) {
+      return 0;
+    }
+    magnitude = magnitude * base + digit;
+    if (magnitude > Limit) {
+      magnitude = Limit;
+    }
+  }
+  if (negative) {
+    return static_cast<int>(-magnitude);
+  }
+  return static_cast<int>(magnitude < Limit ? magnitude : INT_MAX);
+}
+
+void ClearModel() {
+  catalogue = DirectiveCatalogue{};
+  for (auto& section : sectionValues) {
+    for (ValueText& value : section) {
+      value.Clear();
+    }
+  }
+  modified = false;
+  currentSection = Primary;
+}
+
+void ResetValue(int section, DirectiveNumber number) {
+  assert(section == Primary || section == Secondary);
+  assert(number >= 0 && number < GeneralSlots);
+  sectionValues[section][number] = catalogue.defaultText[number].view();
+  if (catalogue.kind[number] == ValueKind::Color) {
+    catalogue.minValue[number] = 7;
+    catalogue.maxValue[number] = 0;
+  }
+}
+
+void ResetSectionValues(int section) {
+  for (DirectiveNumber n = 1; n < GeneralSlots - 1; ++n) {
+    ResetValue(section, n);
+  }
+}
+
+void ComputeColorFields() {
+  for (DirectiveNumber n = 1; n < GeneralSlots - 1; ++n) {
+    if (catalogue.kind[n] != ValueKind::Color) {
+      continue;
+    }
+    const std::string_view v = CurrentValue(n).view();
+    if (v.size() < 3) {
+      catalogue.minValue[n] = static_cast<int16_t>(NumberDenoted(v));
+      catalogue.maxValue[n] = 0;
+    } else if (v.size() > 4) {
+      catalogue.maxValue[n] = static_cast<int16_t>(NumberDenoted(v.substr(v.size() - 2)));
+      if (v[2] == 'O') {
+        catalogue.minValue[n] = static_cast<int16_t>(NumberDenoted(v.substr(0, 1)));
+      }
+      if (v[3] == 'O') {
+        catalogue.minValue[n] = static_cast<int16_t>(NumberDenoted(v.substr(0, 2)));
+      }
+    }
+  }
+}
+
+bool BrightBGIsYes() { return CurrentValue(BrightBGDirective) == "Yes"; }
+
+}  // namespace zel

@@ -32,6 +32,9 @@ int NumberDenoted(std::string_view text);
 // Start-up: every table of the configuration model back to zero and empty texts.
 void ClearModel();
 
+// One value of the section (number 0..120) to its default; a Color directive's fields to
+// 7 on 0.
+void ResetValue(int section, DirectiveNumber number);
 // Every value 1..119 of the section to its default; Color fields to 7 on 0.
 void ResetSectionValues(int section);
 // The colour fields (catalogue minValue/maxValue) of every Color directive from the
