@@ -1,0 +1,135 @@
+// The colour chooser: a 16 x 16 grid of every foreground on every background, a sample and a
+// cross-hair moved with the arrow keys; and its use for the Color directives.
+#include "editors/color_values.h"
+
+#include <cstdint>
+
+#include "console/keys.h"
+#include "console/text_memory.h"
+#include "model/directive_catalogue.h"
+#include "model/section_values.h"
+#include "shell/main_screen.h"
+#include "shell/shell_state.h"
+
+namespace zel {
+
+namespace {
+
+constexpr KeyCode EnterKey = 13;
+constexpr uint8_t UpScan = 72;
+constexpr uint8_t DownScan = 80;
+constexpr uint8_t LeftScan = 75;
+constexpr uint8_t RightScan = 77;
+
+// Backgrounds run over columns 32..47, foregrounds over rows 17..32.
+constexpr int GridColumn = 32;
+constexpr int GridRow = 17;
+constexpr int SampleColumn = 35;
+constexpr int SampleRow = 40;
+constexpr TextAttribute MarkerAttribute = 15;
+constexpr TextAttribute ErasedMarkerAttribute = 7;
+
+TextAttribute PairAttribute(ColorPair pair) {
+  return static_cast<TextAttribute>(pair.background * 16 + pair.foreground);
+}
+
+void DrawGrid() {
+  for (int b = 0; b < 16; ++b) {
+    for (int f = 0; f < 16; ++f) {
+      WriteAt(GridColumn + b, GridRow + f, std::string(1, glyph::Square), PairAttribute({f, b}));
+    }
+  }
+}
+
+void DrawSample(ColorPair pair) {
+  WriteAt(SampleColumn, SampleRow, "1234567890", PairAttribute(pair));
+}
+
+// The four markers of the cross-hair; blanks erase them.
+void DrawMarkers(ColorPair pair, bool erase) {
+  const auto mark = [erase](int column, int row, char marker) {
+    WriteAt(column, row, std::string(1, erase ? ' ' : marker),
+            erase ? ErasedMarkerAttribute : MarkerAttribute);
+  };
+  const int column = GridColumn + pair.background;
+  const int row = GridRow + pair.foreground;
+  mark(column, GridRow - 1, glyph::PointerDown);
+  mark(column, GridRow + 16, glyph::PointerUp);
+  mark(GridColumn - 1, row, glyph::PointerRight);
+  mark(GridColumn + 16, row, glyph::PointerLeft);
+}
+
+int Wrapped(int colour) { return (colour % 16 + 16) % 16; }
+
+// A foreground of 16..31 stands for blink with the background's colour part. Anything else
+// outside the grid (only a value text from the file gives one) is wrapped into it.
+ColorPair IntoGrid(ColorPair pair) {
+  if (pair.foreground > 15 && pair.foreground < 32) {
+    pair.foreground -= 16;
+    if (pair.background < 8) {
+      pair.background += 8;
+    }
+  }
+  return {Wrapped(pair.foreground), Wrapped(pair.background)};
+}
+
+// A dark foreground on its own background colour (blinking or bright) cannot be read.
+bool IsReadable(ColorPair pair) {
+  const int backgroundColour = pair.background < 8 ? pair.background : pair.background - 8;
+  return pair.foreground > 7 || pair.foreground != backgroundColour;
+}
+
+}  // namespace
+
+ColorPair ChooseColor(ColorPair start) {
+  DrawGrid();
+  ColorPair pair = IntoGrid(start);
+  DrawSample(pair);
+  DrawMarkers(pair, false);
+  for (;;) {
+    const KeyCode key = ReadKeyCode();
+    const ColorPair before = pair;
+    switch (ScanOf(key)) {
+      case UpScan:
+        pair.foreground = Wrapped(pair.foreground - 1);
+        break;
+      case DownScan:
+        pair.foreground = Wrapped(pair.foreground + 1);
+        break;
+      case LeftScan:
+        pair.background = Wrapped(pair.background - 1);
+        break;
+      case RightScan:
+        pair.background = Wrapped(pair.background + 1);
+        break;
+      default:
+        break;
+    }
+    DrawMarkers(before, true);
+    DrawMarkers(pair, false);
+    DrawSample(pair);
+    if (key == EnterKey && IsReadable(pair)) {
+      return pair;
+    }
+  }
+}
+
+std::string ColorValueText(ColorPair pair) {
+  std::string text = NumberToText(static_cast<int16_t>(pair.foreground));
+  if (pair.background != 0) {
+    text += " On " + NumberToText(static_cast<int16_t>(pair.background));
+  }
+  return text;
+}
+
+void EditColorValue() {
+  const DirectiveNumber n = groupBase + cursorRow;
+  DrawWindow(29, 14, 50, 42, 0, 14, 5, "Choose Color");
+  const ColorPair pair = ChooseColor({catalogue.minValue[n], catalogue.maxValue[n]});
+  CurrentValue(n) = ColorValueText(pair);
+  catalogue.minValue[n] = static_cast<int16_t>(pair.foreground);
+  catalogue.maxValue[n] = static_cast<int16_t>(pair.background);
+  DrawMainScreen();
+}
+
+}  // namespace zel
