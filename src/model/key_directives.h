@@ -53,9 +53,10 @@ extern KeyAssignmentList keyLists[3];
 
 // Both lists empty: count 0, cursor 0, every row free.
 void InitKeyLists();
-// Appends (directive, keyText) as row count + 1. Pre: count < 120.
+// Appends (directive, keyText) as row count + 1; a full list (120 rows) is left as it is.
 void AppendAssignment(KeyAssignmentList& list, DirectiveNumber directive, std::string_view keyText);
 // Deletes row r (1..count): the rows after it move down, the last row becomes free.
+// A row outside 1..count is ignored.
 void DeleteAssignment(KeyAssignmentList& list, int row);
 
 // A named key and the (scan code, character code) pair that produces it. A name with two
