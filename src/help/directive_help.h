@@ -1,6 +1,7 @@
 // Help for the general directives, shown over the directive list.
 #pragma once
 
+#include "help/help_text.h"
 #include "model/directive_catalogue.h"
 
 namespace zel {
@@ -9,5 +10,8 @@ namespace zel {
 void ShowDirectiveHelp(DirectiveNumber number);
 // F1 on the main screen: help of the directive under the cursor, one key, the list back.
 void RunDirectiveHelp();
+
+// The stored text of a general directive (1..116); no lines for a number without help.
+HelpText DirectiveHelpText(DirectiveNumber number);
 
 }  // namespace zel
