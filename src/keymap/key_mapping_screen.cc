@@ -1,2 +1,411 @@
-// Placeholder until this part lands.
-namespace zel {}
+// The key mapping screen: the directive window over the key list window of the current
+// section, their two key loops, the help keys and the section switch.
+#include "keymap/key_mapping_screen.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "console/keys.h"
+#include "console/text_memory.h"
+#include "help/key_help.h"
+#include "keymap/key_capture.h"
+#include "model/section_values.h"
+#include "shell/main_screen.h"
+#include "shell/sections.h"
+#include "shell/shell_state.h"
+
+namespace zel {
+
+KeyMappingScreen keyMappingScreen;
+
+namespace {
+
+// Keys as ReadKeyCode gives them, and the scan codes the key list window reads after a 0.
+constexpr uint8_t TabChar = 9;
+constexpr uint8_t CtrlEnterChar = 10;
+constexpr uint8_t EnterChar = 13;
+constexpr uint8_t F1Scan = 59;
+constexpr uint8_t F5Scan = 63;
+constexpr uint8_t F9Scan = 67;
+constexpr uint8_t UpScan = 72;
+constexpr uint8_t PgUpScan = 73;
+constexpr uint8_t LeftScan = 75;
+constexpr uint8_t RightScan = 77;
+constexpr uint8_t DownScan = 80;
+constexpr uint8_t PgDnScan = 81;
+constexpr uint8_t DelScan = 83;
+constexpr uint8_t ShiftF1Scan = 84;
+
+constexpr KeyCode Extended(uint8_t scan) { return static_cast<KeyCode>(scan << 8); }
+
+// The two windows: frame positions and colours.
+struct WindowFrame {
+  int x1, y1, x2, y2;
+  int foreground, background;
+  std::string_view title;
+};
+constexpr WindowFrame DirectiveFrame{6, 3, 75, 24, 3, 4, "Key Mapping Directives"};
+constexpr WindowFrame KeyListFrame{8, 26, 73, 48, 3, 5, "Chosed Keys"};  // sic
+
+constexpr std::string_view GroupHeader =
+    " [General input]  [Cmd-line Edit]  [Popup Window]   [LIST]          ";
+static_assert(GroupHeader.size() == 68);
+
+// The four directive columns: cell column and the attributes of a cell.
+struct GroupColumn {
+  int column;
+  TextAttribute normal;
+  TextAttribute band;  // every other band of three rows
+  TextAttribute selected;
+};
+// clang-format off
+constexpr GroupColumn groupColumns[KeyGroupCount + 1] = {
+// column normal band selected
+  { 0,     0,     0,    0},
+  { 7,    13,     5,   94},  // light magenta, magenta, yellow on magenta
+  {24,     4,    12,   78},  // red, light red, yellow on red
+  {41,    11,     3,   62},  // light cyan, cyan, yellow on cyan
+  {58,     2,    10,   46},  // green, light green, yellow on green
+};
+// clang-format on
+
+constexpr std::string_view pageLabels[] = {" Page 1/3 ", " Page 2/3 ", " Page 3/3 "};
+
+constexpr int LegendWidth = 64;
+// clang-format off
+constexpr std::string_view keyLegend[] = {
+    "         F1 - Help for the directives                           ",
+    "    \x1E \x1F \x11 \x10 - Up/Down/Left/Right                                ",
+    "      Enter - Choose                                            ",
+    " Ctrl-Enter - Enter Keyname                                     ",
+    "        Tab - Change Window                                     ",
+    "        Del - Delete Key (In \"Chosed Key\"-window                ",  // sic
+    "         F5 - Main Screen                                       ",
+    "                                                                ",
+    " \xC4\xC4< KEYS >\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 ",
+    "  [None] A - Z, 0 - 9, F1 - F12, Esc, Bksp, Tab, Enter, Up      ",
+    "         Down, Left, Right, PgUp, PgDn, Home, End, Ins, Del     ",
+    "                                                                ",
+    "   [Alt] A - Z, 0 - 9, F1 - F12, Bksp                           ",
+    "                                                                ",
+    "  [Ctrl] A - Z, F1 - F12, Tab, Bksp, Enter, Left, Right         ",
+    "         Home, End, PgUp, PgDn, Ins, Del                        ",
+    "                                                                ",
+    " [Shift] F1 - F12, Tab                                          ",
+    "                                                                ",
+    "                         > Press Key <                          ",
+};
+// clang-format on
+static_assert(std::size(keyLegend) == 20);
+static_assert(std::ranges::all_of(keyLegend, [](std::string_view line) {
+  return line.size() == LegendWidth;
+}));
+
+std::string PaddedTo(std::string_view text, size_t width) {
+  std::string padded(text);
+  if (padded.size() < width) {
+    padded.append(width - padded.size(), ' ');
+  }
+  return padded;
+}
+
+KeyAssignmentList& CurrentList() { return keyLists[currentSection]; }
+
+// The row under the list's cursor; none while the list is empty.
+DirectiveNumber CursorDirective() {
+  const KeyAssignmentList& list = CurrentList();
+  return list.count == 0 ? EmptyKeySlot : list.rows[list.cursor].directive;
+}
+
+void DrawBottomLine(DirectiveNumber number) {
+  WriteAt(15, 50, std::string(52, ' '), 16);
+  const std::string_view description = DirectiveDescription(number);
+  WriteAt(16 + (50 - static_cast<int>(description.size())) / 2, 50, description, 27);
+}
+
+void DrawDefaultLine(DirectiveNumber number) {
+  WriteAt(45, 24, " Default: " + PaddedTo(catalogue.defaultText[number], 18), 71);
+}
+
+void DrawFrames(int activeWindow) {
+  const auto draw = [](const WindowFrame& f, bool active) {
+    (active ? DrawDoubleFrame : DrawSingleFrame)(f.x1, f.y1, f.x2, f.y2, f.foreground, f.background,
+                                                 f.title);
+  };
+  draw(DirectiveFrame, activeWindow == DirectiveWindowActive);
+  draw(KeyListFrame, activeWindow == KeyListWindowActive);
+}
+
+// Blank cells over the key list window's interior, rows first..47.
+void BlankKeyListRows(int firstRow, int width, TextAttribute attribute) {
+  for (int row = firstRow; row <= 47; ++row) {
+    WriteAt(9, row, std::string(width, ' '), attribute);
+  }
+}
+
+// F1: the directive's help in the key list window until a key is pressed.
+void ShowHelpOf(DirectiveNumber number) {
+  BlankKeyListRows(27, 64, 7);
+  ShowKeyHelp(number - 120);
+  if (ReadKeyByte() == 0) {
+    ReadKeyByte();
+  }
+  BlankKeyListRows(27, 64, 7);
+  DrawKeyListContents();
+}
+
+// Shift-F1: the key legend until a key is pressed.
+void ShowKeyLegend() {
+  const int last = static_cast<int>(std::size(keyLegend)) - 1;
+  for (int k = 0; k <= last; ++k) {
+    WriteAt(9, 28 + k, keyLegend[k], k == last ? 15 : 7);
+  }
+  ReadKeyCode();
+  BlankKeyListRows(28, 63, 7);
+  DrawKeyListContents();
+}
+
+void SwitchKeyListSection() {
+  SwitchSection();
+  KeyAssignmentList& list = CurrentList();
+  list.cursor = std::min(list.cursor, list.count);
+  DrawKeyListContents();
+}
+
+void ChangeGroup(int step) {
+  KeyMappingScreen& s = keyMappingScreen;
+  s.groupSelection[s.activeGroup] = s.selection;
+  s.activeGroup = (s.activeGroup - 1 + step + KeyGroupCount) % KeyGroupCount + 1;
+  s.selection = s.groupSelection[s.activeGroup];
+}
+
+// The directive window's key loop; true when F5 ended it.
+bool RunDirectiveWindow() {
+  KeyMappingScreen& s = keyMappingScreen;
+  DrawFrames(DirectiveWindowActive);
+  DrawKeyListContents();
+  DrawDirectiveContents();
+  for (;;) {
+    const KeyCode key = ReadKeyCode();
+    if (key == Extended(F5Scan)) {
+      return true;
+    }
+    if (key == TabChar) {
+      s.activeWindow = KeyListWindowActive;
+      return false;
+    }
+    bool leave = false;
+    switch (key) {
+      case Extended(F1Scan):
+        ShowHelpOf(SelectedDirective());
+        break;
+      case Extended(LeftScan):
+        ChangeGroup(-1);
+        break;
+      case Extended(RightScan):
+        ChangeGroup(+1);
+        break;
+      case Extended(UpScan):
+        s.selection = std::max(1, s.selection - 1);
+        break;
+      case Extended(DownScan):
+        s.selection = std::min(keyGroups[s.activeGroup].count, s.selection + 1);
+        break;
+      case Extended(ShiftF1Scan):
+        ShowKeyLegend();
+        break;
+      case Extended(F9Scan):
+        SwitchKeyListSection();
+        break;
+      case Extended(PgUpScan):
+      case Extended(PgDnScan):
+        BlankKeyListRows(27, 64, 0);
+        leave = true;
+        break;
+      case EnterChar:
+      case CtrlEnterChar:
+        leave = true;
+        break;
+      default:
+        break;
+    }
+    DrawDirectiveContents();
+    if (key == EnterChar) {
+      AddAssignment(KeyEntryMode::Capture);
+    } else if (key == CtrlEnterChar) {
+      AddAssignment(KeyEntryMode::Typed);
+    }
+    if (leave) {
+      return false;
+    }
+  }
+}
+
+// The key list window's key loop; true when F5 ended it. Pre: the list is not empty.
+bool RunKeyListWindow() {
+  KeyMappingScreen& s = keyMappingScreen;
+  DrawFrames(KeyListWindowActive);
+  DrawKeyListContents();
+  for (;;) {
+    const uint8_t c = ReadKeyByte();
+    const uint8_t scan = c == 0 ? ReadKeyByte() : 0;
+    KeyAssignmentList& list = CurrentList();
+    if (c == 0) {
+      switch (scan) {
+        case UpScan:
+          list.cursor = std::max(1, list.cursor - 1);
+          break;
+        case DownScan:
+          list.cursor = std::min(list.count, list.cursor + 1);
+          break;
+        case LeftScan:
+          if (list.cursor > 20) {
+            list.cursor -= 20;
+          }
+          break;
+        case RightScan:
+          if (list.cursor < 101) {
+            list.cursor = std::min(list.count, list.cursor + 20);
+          }
+          break;
+        case F5Scan:
+          return true;
+        case F1Scan:
+          ShowHelpOf(list.rows[list.cursor].directive);
+          continue;
+        case ShiftF1Scan:
+          ShowKeyLegend();
+          continue;
+        case F9Scan:
+          SwitchKeyListSection();
+          if (CurrentList().count == 0) {
+            s.activeWindow = DirectiveWindowActive;
+            return false;
+          }
+          break;
+        case DelScan:
+          DeleteAssignment(list, list.cursor);
+          list.cursor = std::min(list.cursor, list.count);
+          DrawKeyListContents();
+          modified = true;
+          if (list.count == 0) {
+            s.activeWindow = DirectiveWindowActive;
+            return false;
+          }
+          continue;
+        default:
+          continue;
+      }
+    } else {
+      switch (c) {
+        case EnterChar:
+          RekeyAssignment(KeyEntryMode::Capture);
+          break;
+        case CtrlEnterChar:
+          RekeyAssignment(KeyEntryMode::Typed);
+          break;
+        case TabChar:
+          DrawKeyListContents();
+          s.activeWindow = DirectiveWindowActive;
+          return false;
+        default:
+          continue;
+      }
+    }
+    DrawKeyListContents();
+  }
+}
+
+}  // namespace
+
+void ResetKeyMappingState() { keyMappingScreen = KeyMappingScreen{}; }
+
+DirectiveNumber SelectedDirective() {
+  const KeyMappingScreen& s = keyMappingScreen;
+  return keyGroups[s.activeGroup].first - 1 + s.selection;
+}
+
+int PageOfRow(int row) { return row <= KeyRowsPerPage ? 0 : (row - 1) / KeyRowsPerPage; }
+
+KeyRowPlace KeyRowPlaceOf(int listRow, int page) {
+  const int j = listRow - KeyRowsPerPage * page;
+  return j <= 20 ? KeyRowPlace{10, 27 + j} : KeyRowPlace{45, 7 + j};
+}
+
+void DrawKeyListContents() {
+  KeyMappingScreen& s = keyMappingScreen;
+  const KeyAssignmentList& list = CurrentList();
+  s.page = PageOfRow(list.cursor);
+  WriteAt(52, 26, pageLabels[s.page], 95);
+  WriteAt(62, 26, currentSection == Primary ? "  Primary " : "Secondary ", 95);
+  WriteAt(60, 48, std::string(9, ' '), 95);
+  WriteAt(60, 48,
+          "[" + NumberToText(static_cast<int16_t>(list.cursor)) + "/" +
+              NumberToText(static_cast<int16_t>(list.count)) + "]",
+          95);
+  for (int j = 1; j <= KeyRowsPerPage; ++j) {
+    const int i = KeyRowsPerPage * s.page + j;
+    const KeyAssignment& row = list.rows[i];
+    TextAttribute nameAttribute = 8;
+    if (i <= list.count) {
+      nameAttribute = ((j - 1) / 3 + s.page) % 2 == 1 ? 1 : 9;
+    }
+    if (i == list.cursor && list.count != 0) {
+      nameAttribute = 30;
+    }
+    const KeyRowPlace place = KeyRowPlaceOf(i, s.page);
+    WriteAt(place.x - 1, place.row, " " + PaddedTo(DirectiveName(row.directive), 14) + " ",
+            nameAttribute);
+    WriteAt(place.x + 15, place.row, "= " + PaddedTo(row.keyText, 10), 7);
+  }
+  if (s.activeWindow == KeyListWindowActive && list.count != 0) {
+    DrawBottomLine(CursorDirective());
+  }
+  DrawDefaultLine(CursorDirective());
+}
+
+void DrawDirectiveContents() {
+  const KeyMappingScreen& s = keyMappingScreen;
+  for (int g = 1; g <= KeyGroupCount; ++g) {
+    const GroupColumn& column = groupColumns[g];
+    for (int k = 0; k < keyGroups[g].count; ++k) {
+      TextAttribute attribute = (k / 3) % 2 == 1 ? column.band : column.normal;
+      if (g == s.activeGroup && k + 1 == s.selection) {
+        attribute = column.selected;
+      }
+      WriteAt(column.column, 5 + k,
+              PaddedTo(" " + std::string(DirectiveName(keyGroups[g].first + k)), 16), attribute);
+    }
+  }
+  if (s.activeWindow == DirectiveWindowActive) {
+    DrawBottomLine(SelectedDirective());
+  }
+  DrawDefaultLine(SelectedDirective());
+}
+
+void RunKeyMappingScreen() {
+  KeyMappingScreen& s = keyMappingScreen;
+  DrawWindow(1, 1, 80, 50, 0, 3, 4, "Key Mapping  (Shift-F1 - Help)");
+  for (int row = 2; row <= 49; ++row) {
+    WriteAt(2, row, std::string(78, glyph::Shade), 53);
+  }
+  for (const WindowFrame& f : {DirectiveFrame, KeyListFrame}) {
+    DrawWindow(f.x1, f.y1, f.x2, f.y2, 0, f.foreground, f.background, "");
+  }
+  DrawKeyListContents();
+  DrawDirectiveContents();
+  WriteAt(7, 4, GroupHeader, 103);
+  bool done = false;
+  while (!done) {
+    if (CurrentList().count == 0) {
+      s.activeWindow = DirectiveWindowActive;
+    }
+    done = s.activeWindow == DirectiveWindowActive ? RunDirectiveWindow() : RunKeyListWindow();
+    DrawKeyListContents();
+  }
+  DrawMainScreen();
+  commandKey = command::KeyMapping;
+}
+
+}  // namespace zel
