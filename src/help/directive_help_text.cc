@@ -302,6 +302,307 @@ constexpr std::string_view helpUMBLoad[] = {
     " Default: No                                     ",
 };
 
+constexpr std::string_view helpAmPm[] = {
+    " AmPm = Yes | No | Auto                          ",
+    " How times are shown.  Yes uses the 12-hour      ",
+    " clock with a trailing \"a\" or \"p\"; No uses the   ",
+    " 24-hour clock; Auto follows the time format of  ",
+    " the country set in DOS.                         ",
+    "                                                 ",
+    " It affects DIR, SELECT, the LOG file, TIME,     ",
+    " DATE and TIMER, but not %_TIME, @MAKETIME, the  ",
+    " $t and $T of PROMPT or date and time ranges.    ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpANSI[] = {
+    " ANSI = Yes | No | Auto                          ",
+    " Tells the shell whether an ANSI driver is       ",
+    " loaded, so that CLS and COLOR can use it.  Auto ",
+    " lets the shell find out by itself; set Yes or   ",
+    " No when an unusual driver or load order fools   ",
+    " the test.                                       ",
+    " Default: Auto           See also: SETDOS /A     ",
+};
+
+constexpr std::string_view helpAppendToDir[] = {
+    " AppendToDir = Yes | No                          ",
+    " Yes adds a \"\\\" to the names of directories      ",
+    " found by filename completion.                   ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpBatchEcho[] = {
+    " BatchEcho = Yes | No                            ",
+    " Echo state that batch files start with.  Yes    ",
+    " shows each batch file command unless the file   ",
+    " says ECHO OFF; No hides the commands unless it  ",
+    " says ECHO ON.                                   ",
+    " Default: Yes            See also: SETDOS /V     ",
+};
+
+constexpr std::string_view helpBeepFreq[] = {
+    " BeepFreq = nnnnn                                ",
+    " Tone of the BEEP command in hertz when no       ",
+    " frequency is given, and of the error beep for   ",
+    " an invalid key.                                 ",
+    " Default: 440          Range: 0 to 20000         ",
+    "                                                 ",
+    " 0 here or in BeepLength turns the error beep    ",
+    " off; BEEP then sounds only when a frequency     ",
+    " and a length are given.                         ",
+};
+
+constexpr std::string_view helpBeepLength[] = {
+    " BeepLength = nn                                 ",
+    " Length of the default and the error beep in     ",
+    " clock ticks (about 1/18 second each).           ",
+    " Default: 2            Range: 0 to 99            ",
+    " 0 silences the error beep.  See also: BeepFreq  ",
+};
+
+constexpr std::string_view helpCommandSep[] = {
+    " CommandSep = c                                  ",
+    " The character that separates several commands   ",
+    " typed on one line, as in:  cd \\ ^ dir           ",
+    " Default: ^                                      ",
+    "                                                 ",
+    " The redirection characters < > | cannot be      ",
+    " used, nor blank, tab, comma or equal sign.      ",
+    " SETLOCAL saves the character and ENDLOCAL       ",
+    " restores it.                                    ",
+    " See also: SETDOS /C, EscapeChar, ParameterChar  ",
+};
+
+constexpr std::string_view helpCDWinHieght[] = {
+    " CDWinLeft = nnn, CDWinTop = nnn,                 ",
+    " CDWinWidth = nnn, CDWinHieght = nnn              ",
+    " Position and size of the popup window that       ",
+    " shows the matches of an extended directory       ",
+    " search, in characters, with its border.          ",
+    "                                                  ",
+    "              Default   Range                     ",
+    " CDWinLeft       3      0 to 150   (column)       ",
+    " CDWinTop        3      0 to 100   (row)          ",
+    " CDWinWidth     72     10 to 150                  ",
+    " CDWinHieght    16      5 to 100                  ",
+    "                                                  ",
+    " Positions count from the top left corner; the    ",
+    " window is kept on the screen, at least 10 x 5.   ",
+    " See also: CDWinColors, FuzzyCd, PopupWinLeft     ",
+};
+
+constexpr std::string_view helpCursorIns[] = {
+    " CursorIns = nnn                                 ",
+    " Height of the cursor in insert mode, as a       ",
+    " percentage of the character cell, while a       ",
+    " command line or other line input is edited      ",
+    " (DESCRIBE, ESET, INPUT and the like).           ",
+    " Default: 100          Range: 0% to 100%         ",
+    "                                                 ",
+    " -1 leaves the cursor shape alone, so that       ",
+    " another program may control it; the file may    ",
+    " hold -1 although the range shows 0% to 100%.    ",
+    "                                                 ",
+    " Video BIOSes map percentages to scan lines in   ",
+    " coarse steps, so neighbouring values can give   ",
+    " the same shape.                                 ",
+    "                                                 ",
+    " See also: CursorOver, EditMode, SETDOS /S       ",
+};
+
+constexpr std::string_view helpCursorOver[] = {
+    " CursorOver = nnn                                ",
+    " Height of the cursor in overstrike mode, as a   ",
+    " percentage of the character cell, while a line  ",
+    " is edited.  -1 leaves the cursor alone.         ",
+    " Default: 15           Range: 0% to 100%         ",
+    "                                                 ",
+    " See also: CursorIns, EditMode, SETDOS /S        ",
+};
+
+constexpr std::string_view helpDecimalChar[] = {
+    " DecimalChar = . | , | Auto                      ",
+    " The decimal separator used by @EVAL, by         ",
+    " numeric comparisons in IF and IFF, in version   ",
+    " numbers and similar places.                     ",
+    "                                                 ",
+    " Only a period or a comma can be chosen.  Auto   ",
+    " takes the separator of the country set in DOS.  ",
+    "                                                 ",
+    " DecimalChar and ThousandsChar must differ:      ",
+    " change them together.                           ",
+    "                                                 ",
+    " Default: Auto                                   ",
+    "                                                 ",
+    " See also: ThousandsChar, SETDOS /G              ",
+};
+
+constexpr std::string_view helpDescriptionMax[] = {
+    " DescriptionMax = nnn                            ",
+    " Longest file description, in characters, that   ",
+    " DESCRIBE accepts.                               ",
+    " Default: 40           Range: 20 to 511          ",
+    "                                                 ",
+    " Descriptions are kept in the file named by      ",
+    " DescriptionName and are shown by DIR and        ",
+    " SELECT.                                         ",
+    "                                                 ",
+    " See also: Descriptions, DescriptionName         ",
+};
+
+constexpr std::string_view helpDescriptionName[] = {
+    " DescriptionName = File                          ",
+    " Name of the hidden file in each directory that  ",
+    " holds the file descriptions.                    ",
+    " Default: descript.ion                           ",
+    " A different name makes the descriptions hard to ",
+    " move to other systems.  The rest of the line is ",
+    " the value.           See also: Descriptions     ",
+};
+
+constexpr std::string_view helpDescriptions[] = {
+    " Descriptions = Yes | No                         ",
+    " Yes makes COPY, DEL, MOVE and REN carry file    ",
+    " descriptions along with the files they handle.  ",
+    " No leaves the description files untouched.      ",
+    " Default: Yes                                    ",
+    " See also: DescriptionName, SETDOS /D            ",
+};
+
+constexpr std::string_view helpEditMode[] = {
+    " EditMode = Insert | OverStrike                  ",
+    " Mode in which the line editor starts.           ",
+    " Default: OverStrike   (Ins toggles the mode)    ",
+    " See also: CursorIns, CursorOver, SETDOS /M      ",
+};
+
+constexpr std::string_view helpEscapeChar[] = {
+    " EscapeChar = c                                  ",
+    " The character that takes away the special       ",
+    " meaning of the character after it, so that for  ",
+    " example a ^ or a > can be typed literally.      ",
+    " A few letters after it stand for control        ",
+    " characters (such as e for Esc, r for CR).       ",
+    " Default: Ctrl-X                                 ",
+    "                                                 ",
+    " The redirection characters < > | cannot be      ",
+    " used, nor blank, tab, comma or equal sign.      ",
+    " SETLOCAL saves the character and ENDLOCAL       ",
+    " restores it.                                    ",
+    " See also: SETDOS /E, CommandSep, ParameterChar  ",
+};
+
+constexpr std::string_view helpEvalMax[] = {
+    " EvalMax = n                                     ",
+    " Most digits after the decimal point in the      ",
+    " results of @EVAL.  @EVAL[expression=n.n] can    ",
+    " override it.                                    ",
+    " Default: 8            Range: 0 to 8             ",
+    " See also: EvalMin, DecimalChar, SETDOS /F       ",
+};
+
+constexpr std::string_view helpEvalMin[] = {
+    " EvalMin = n                                     ",
+    " Least digits after the decimal point in the     ",
+    " results of @EVAL; short results are filled up   ",
+    " with zeros.  It is ignored when it is larger    ",
+    " than EvalMax.                                   ",
+    " Default: 0            Range: 0 to 8             ",
+    " See also: EvalMax, SETDOS /F                    ",
+};
+
+constexpr std::string_view helpFileCompletion[] = {
+    " FileCompletion = cmd: ext ...; cmd: ext ...     ",
+    " Which files filename completion offers for each ",
+    " command, as in  cd: dirs; edit: txt bat         ",
+    " Default: none.  The FILECOMPLETION variable     ",
+    " takes the same form.  Edit it in the INI file.  ",
+};
+
+constexpr std::string_view helpFuzzyCd[] = {
+    " FuzzyCd = 0 | 1 | 2 | 3                         ",
+    " Mode of extended directory searches, which find ",
+    " a directory by name in the JPSTREE.IDX list     ",
+    " when CD, CDD or an automatic directory change   ",
+    " cannot find it.  0 turns them off.              ",
+    " Default: 0       See also: TreePath, CDWinLeft  ",
+};
+
+constexpr std::string_view helpHistCopy[] = {
+    " HistCopy = Yes | No                             ",
+    " What happens to a line recalled from the        ",
+    " command history and executed.  Yes copies it to ",
+    " the end of the history; No does not.  The old   ",
+    " copy always stays where it was.                 ",
+    " Default: No                                     ",
+    "                                                 ",
+    " Leave it at No when HistMove = Yes is wanted,   ",
+    " because HistCopy = Yes overrides HistMove.      ",
+};
+
+constexpr std::string_view helpHistLogName[] = {
+    " HistLogName = File                              ",
+    " Name, and optionally path, of the history log.  ",
+    " Without a path it goes to the root of the boot  ",
+    " drive.  It does not start logging: LOG /H ON    ",
+    " does that.                                      ",
+    " Default: 4DOSHLOG            See also: LogName  ",
+};
+
+constexpr std::string_view helpHistMin[] = {
+    " HistMin = nnn                                   ",
+    " Shortest command line that is kept in the       ",
+    " command history; shorter lines are not saved.   ",
+    " 0 keeps everything.  A line typed with a        ",
+    " leading @ is never saved.                       ",
+    " Default: 0            Range: 0 to 256           ",
+};
+
+constexpr std::string_view helpHistMove[] = {
+    " HistMove = Yes | No                             ",
+    " Yes moves a recalled and executed line to the   ",
+    " end of the command history, taking it away      ",
+    " from its old place.                             ",
+    "                                                 ",
+    " HistCopy = Yes copies the line instead and      ",
+    " leaves the original; HistMove has no effect     ",
+    " while HistCopy = Yes.                           ",
+    " Default: No                                     ",
+    " See also: HistCopy, HistWrap                    ",
+};
+
+constexpr std::string_view helpHistWrap[] = {
+    " HistWrap = Yes | No                             ",
+    " Whether recalling commands at the prompt wraps  ",
+    " around at the ends of the history list.         ",
+    "                                                 ",
+    " Yes makes the list circular: after the oldest   ",
+    " line comes the newest again.  No stops at the   ",
+    " first and at the last line.                     ",
+    "                                                 ",
+    " The history window never wraps.                 ",
+    " Default: Yes                                    ",
+};
+
+constexpr std::string_view helpLineInput[] = {
+    " LineInput = Yes | No                            ",
+    " Yes makes the shell read command lines a whole  ",
+    " line at a time, as COMMAND.COM does, instead of ",
+    " key by key.                                     ",
+    "                                                 ",
+    " That turns off command-line editing, history    ",
+    " recall, the directory history window and        ",
+    " filename completion.                            ",
+    "                                                 ",
+    " It is meant only for the rare resident program  ",
+    " or application that works properly only with    ",
+    " line input.  For a single program SETDOS /L     ",
+    " switches the mode for a while instead.          ",
+    "                                                 ",
+    " Default: No                                     ",
+};
+
 struct DirectiveHelpRow {
   DirectiveNumber number;
   int width;
@@ -334,6 +635,32 @@ constexpr DirectiveHelpRow directiveHelpRows[] = {
   { 22, 49,    helpUMBEnvironment },
   { 23, 49,    helpUMBHistory },
   { 24, 49,    helpUMBLoad },
+  { 31, 49,    helpAmPm },
+  { 32, 49,    helpANSI },
+  { 33, 49,    helpAppendToDir },
+  { 34, 49,    helpBatchEcho },
+  { 35, 49,    helpBeepFreq },
+  { 36, 49,    helpBeepLength },
+  { 37, 49,    helpCommandSep },
+  { 41, 50,    helpCDWinHieght },
+  { 42, 49,    helpCursorIns },
+  { 43, 49,    helpCursorOver },
+  { 44, 49,    helpDecimalChar },
+  { 45, 49,    helpDescriptionMax },
+  { 46, 49,    helpDescriptionName },
+  { 47, 49,    helpDescriptions },
+  { 48, 49,    helpEditMode },
+  { 49, 49,    helpEscapeChar },
+  { 50, 49,    helpEvalMax },
+  { 51, 49,    helpEvalMin },
+  { 52, 49,    helpFileCompletion },
+  { 53, 49,    helpFuzzyCd },
+  { 54, 49,    helpHistCopy },
+  { 55, 49,    helpHistLogName },
+  { 56, 49,    helpHistMin },
+  { 57, 49,    helpHistMove },
+  { 58, 49,    helpHistWrap },
+  { 59, 49,    helpLineInput },
 };
 // clang-format on
 
