@@ -603,6 +603,476 @@ constexpr std::string_view helpLineInput[] = {
     " Default: No                                     ",
 };
 
+constexpr std::string_view helpLogName[] = {
+    " LogName = File                                  ",
+    " Name, and optionally path, of the command log.  ",
+    " Without a path it goes to the root of the boot  ",
+    " drive.  It does not start logging: LOG ON does. ",
+    " Default: 4DOSLOG         See also: HistLogName  ",
+};
+
+constexpr std::string_view helpNoClobber[] = {
+    " NoClobber = Yes | No                            ",
+    " Yes keeps output redirection (>) from           ",
+    " overwriting a file that already exists, and     ",
+    " makes append redirection (>>) require one.      ",
+    " Default: No             See also: SETDOS /N     ",
+};
+
+constexpr std::string_view helpParameterChar[] = {
+    " ParameterChar = c                               ",
+    " The character that, after a percent sign,       ",
+    " stands for all arguments (%&) or all arguments  ",
+    " from the n-th on (%n&) in batch files and       ",
+    " aliases.                                        ",
+    " Default: &                                      ",
+    " SETLOCAL saves the character and ENDLOCAL       ",
+    " restores it.                                    ",
+    " See also: SETDOS /P, CommandSep, EscapeChar     ",
+};
+
+constexpr std::string_view helpPopupWinHeight[] = {
+    " PopupWinLeft = nnn, PopupWinTop = nnn,           ",
+    " PopupWinWidth = nnn, PopupWinHeight = nnn        ",
+    " Position and size of the popup windows: the      ",
+    " command history, directory history and filename  ",
+    " completion windows and most others, counted in   ",
+    " characters with the border.                      ",
+    "                                                  ",
+    "                 Default   Range                  ",
+    " PopupWinLeft       40     0 to 150   (column)    ",
+    " PopupWinTop         1     0 to 100   (row)       ",
+    " PopupWinWidth      36    10 to 150               ",
+    " PopupWinHeight     12     5 to 100               ",
+    "                                                  ",
+    " Positions count from the top left corner; the    ",
+    " window is kept on the screen, at least 10 x 5.   ",
+    " See also: PopupWinColors, CDWinLeft              ",
+};
+
+constexpr std::string_view helpPrinter[] = {
+    " Printer = Device                                ",
+    " The device LIST prints to: PRN, LPT1 to LPT3,   ",
+    " AUX, COM1 to COM4, NUL (no printing) or any     ",
+    " other character device that is installed.       ",
+    " Default: LPT1                                   ",
+    " The rest of the line is the value.              ",
+};
+
+constexpr std::string_view helpScreenColumns[] = {
+    " ScreenColumns = nn                              ",
+    " Number of columns of the display.  The shell    ",
+    " normally finds it out by itself; set it only    ",
+    " for an unusual display, for example together    ",
+    " with OutputBIOS = Yes.                          ",
+    " Default: 80           Range: 0 to 99            ",
+    " See also: ScreenRows, OutputBIOS                ",
+};
+
+constexpr std::string_view helpScreenRows[] = {
+    " ScreenRows = nnn                                ",
+    " Number of rows of the display.  The shell       ",
+    " normally finds it out by itself; set it only    ",
+    " for an unusual display.                         ",
+    "                                                 ",
+    " It is used by LIST and SELECT, by paged output  ",
+    " such as TYPE /P and by the range checks of the  ",
+    " screen output commands.  It does not change how ",
+    " the screen scrolls, which the video BIOS or the ",
+    " ANSI driver controls.                           ",
+    " Default: 50           Range: 0 to 100           ",
+    " See also: ScreenColumns, SETDOS /R              ",
+};
+
+constexpr std::string_view helpTabStops[] = {
+    " TabStops = nn                                   ",
+    " Distance between tab stops when LIST shows a    ",
+    " file: 3, for example, puts a tab stop in every  ",
+    " third column.                                   ",
+    " Default: 8            Range: 1 to 32            ",
+};
+
+constexpr std::string_view helpThousandsChar[] = {
+    " ThousandsChar = . | , | Auto                    ",
+    " The thousands separator used when the shell     ",
+    " shows numbers, such as file sizes.              ",
+    "                                                 ",
+    " Only a period or a comma can be chosen.  Auto   ",
+    " takes the separator of the country set in DOS.  ",
+    "                                                 ",
+    " ThousandsChar and DecimalChar must differ:      ",
+    " change them together.                           ",
+    " Default: Auto                                   ",
+    " See also: DecimalChar, SETDOS /G                ",
+};
+
+constexpr std::string_view helpUpperCase[] = {
+    " UpperCase = Yes | No                            ",
+    " Yes makes internal commands such as DIR and     ",
+    " COPY show file and directory names in upper     ",
+    " case, as DOS does.  No keeps lower case.        ",
+    "                                                 ",
+    " Names on drives with long filenames are shown   ",
+    " as they are stored either way.                  ",
+    "                                                 ",
+    " Default: No             See also: SETDOS /U     ",
+};
+
+constexpr std::string_view helpWin95SFNSearch[] = {
+    " Win95SFNSearch = Yes | No                       ",
+    " Yes makes file searches in Windows 95/98/ME     ",
+    " look for short names after the long names; No   ",
+    " turns this off.          Default: Yes           ",
+};
+
+constexpr std::string_view helpBrightBG[] = {
+    " BrightBG = Yes | No                             ",
+    " How the display uses the highest bit of a       ",
+    " character's colour attribute.                   ",
+    "                                                 ",
+    " Yes turns on bright background colours: all 16  ",
+    " colours can be backgrounds, and nothing         ",
+    " blinks.  No turns on blinking characters        ",
+    " instead, with 8 background colours.             ",
+    "                                                 ",
+    " Without the directive the shell leaves the      ",
+    " video board as it is (most boards blink).       ",
+    "                                                 ",
+    " Default: No                                     ",
+    " See also: SETDOS /B, the Color directives       ",
+};
+
+constexpr std::string_view helpCDWinColors[] = {
+    " CDWinColors = Colour                            ",
+    " Colours of the popup window of extended         ",
+    " directory searches.  Without it the window      ",
+    " uses the screen colours reversed.               ",
+    " Default: not set     See also: CDWinLeft        ",
+};
+
+constexpr std::string_view helpColorDir[] = {
+    " ColorDir = ext ext ...:colour; ext ...:colour   ",
+    " Colours of file names in DIR and SELECT listings",
+    " by extension or by attribute (DIRS, RDONLY,     ",
+    " HIDDEN, SYSTEM, ARCHIVE), e.g. exe com:bri red  ",
+    " Default: not set.  F6 edits it; the COLORDIR    ",
+    " variable has the same form and wins if set.     ",
+};
+
+constexpr std::string_view helpInputColors[] = {
+    " InputColors = Colour                            ",
+    " Colours of the text typed at the command line,  ",
+    " which helps to tell input from output.  It      ",
+    " works properly only with an ANSI driver         ",
+    " loaded.                                         ",
+    " Default: not set        See also: StdColors     ",
+};
+
+constexpr std::string_view helpListboxBarColors[] = {
+    " ListboxBarColors = Colour                       ",
+    " Colours of the highlight bar in popup list      ",
+    " boxes, such as the history windows.             ",
+    " Default: not set                                ",
+};
+
+constexpr std::string_view helpListColors[] = {
+    " ListColors = Colour                             ",
+    " Colours of the LIST display.  Without it LIST   ",
+    " uses the default colours set by CLS, COLOR or   ",
+    " StdColors.           Default: not set           ",
+    " See also: ListStatBarColors, StdColors          ",
+};
+
+constexpr std::string_view helpListStatBarColors[] = {
+    " ListStatBarColors = Colour                      ",
+    " Colours of the status bar of LIST.  Without it  ",
+    " the bar shows the LIST colours reversed.        ",
+    " Default: not set                                ",
+    " See also: ListColors                            ",
+};
+
+constexpr std::string_view helpPopupWinColors[] = {
+    " PopupWinColors = Colour                         ",
+    " Colours of the command history, directory       ",
+    " history, filename completion and most other     ",
+    " popup windows.  Without it they use the screen  ",
+    " colours reversed.   Default: not set            ",
+};
+
+constexpr std::string_view helpSelectColors[] = {
+    " SelectColors = Colour                           ",
+    " Colours of the SELECT display.  Without it      ",
+    " SELECT uses the default colours set by CLS,     ",
+    " COLOR or StdColors.  Default: not set           ",
+    " See also: SelectStatBarColors, StdColors        ",
+};
+
+constexpr std::string_view helpSelectStatBarColors[] = {
+    " SelectStatBarColors = Colour                    ",
+    " Colours of the status bar of SELECT.  Without   ",
+    " it the bar shows the SELECT colours reversed.   ",
+    "                                                 ",
+    " Default: not set                                ",
+    " See also: SelectColors                          ",
+};
+
+constexpr std::string_view helpStdColors[] = {
+    " StdColors = Colour                              ",
+    " The standard screen colours: CLS without        ",
+    " colours uses them, and so do LIST and SELECT    ",
+    " when ListColors and SelectColors are not set.   ",
+    " The effect is that of a COLOR command in        ",
+    " AUTOEXEC.BAT or 4START, from the first CLS,     ",
+    " LIST or SELECT on; messages shown while the     ",
+    " shell starts keep their colours.                ",
+    "                                                 ",
+    " A colour is written  fg [ON bg]  with numbers   ",
+    " 0 to 15 or names such as bright white on blue.  ",
+    " Without an ANSI driver colours may be lost      ",
+    " after a program runs.                           ",
+    " Default: not set                                ",
+};
+
+constexpr std::string_view helpClearKeyMap[] = {
+    " ClearKeyMap                                     ",
+    " Removes every key mapping in effect, the        ",
+    " built-in default keys included.  It is written  ",
+    " alone on its line, with no \"=\" and no value.    ",
+    "                                                 ",
+    " Put it before the key directives of a section.  ",
+    " In [Secondary] it drops the mappings inherited  ",
+    " from the primary shell.  It frees default keys  ",
+    " such as Tab, Shift-Tab, Ctrl-Tab or Ctrl-Bksp   ",
+    " for keystroke aliases; map again the keys that  ",
+    " should stay, e.g. NextFile = Tab.               ",
+    "                                                 ",
+    " Default: Off (not written)    F5 maps keys.     ",
+};
+
+constexpr std::string_view helpCritFail[] = {
+    " CritFail = Yes | No                             ",
+    " Yes answers every DOS critical error (such as a ",
+    " drive that is not ready) with Fail at once,     ",
+    " without asking; it does what /F on the SHELL=   ",
+    " line does.                                      ",
+    "                                                 ",
+    " Meant for unattended systems such as bulletin   ",
+    " boards: nobody gets the chance to fix the cause ",
+    " of the error, so leave it off otherwise.        ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpDebug[] = {
+    " Debug = 0 | 1 | 2                               ",
+    " Debugging aids for tracking down unusual        ",
+    " problems.  The value is the sum of the options  ",
+    " wanted:                                         ",
+    "                                                 ",
+    "   0  no debugging aids                          ",
+    "   1  at start-up, show the whole command tail   ",
+    "      passed to the shell and wait for a key     ",
+    "   2  put the product name in front of every     ",
+    "      error message, to show where a message     ",
+    "      comes from                                 ",
+    "                                                 ",
+    " The shell adds the values for both options      ",
+    " (3); this screen offers 0 to 2.                 ",
+    " Default: 0                                      ",
+    "                                                 ",
+    " The batch file debugger is a separate tool and  ",
+    " does not depend on this setting.                ",
+};
+
+constexpr std::string_view helpDiskReset[] = {
+    " DiskReset = Yes | No                            ",
+    " Yes resets the disk drives after COPY, DEL,     ",
+    " DESCRIBE, MOVE and REN, before DIR, and when    ",
+    " the shell starts.                               ",
+    "                                                 ",
+    " It helps with rare problems: floppy drives or   ",
+    " caches that miss a disk change, and network     ",
+    " software that does not write its data to the    ",
+    " disk in time.                                   ",
+    "                                                 ",
+    " The resets slow down DIR, COPY, MOVE and REN    ",
+    " and the start of secondary shells, so No is     ",
+    " the right choice almost always.                 ",
+    "                                                 ",
+    " Default: No                                     ",
+    " See also: SDFlush                               ",
+};
+
+constexpr std::string_view helpDVCleanup[] = {
+    " DVCleanup = Yes | No                            ",
+    " Yes frees the shell's resources (its shell      ",
+    " number and any swap file) when its window is    ",
+    " closed from the DESQview menu.                  ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpFullINT2E[] = {
+    " FullINT2E = Yes | No                            ",
+    " Full support of interrupt 2E, the back door     ",
+    " through which some programs hand a command to   ",
+    " COMMAND.COM for execution.                      ",
+    "                                                 ",
+    " It works only in a primary shell loaded by the  ",
+    " SHELL= line of CONFIG.SYS.  With No a call of   ",
+    " interrupt 2E returns at once and does nothing,  ",
+    " and the resident part of the primary shell is   ",
+    " about 100 bytes smaller.                        ",
+    "                                                 ",
+    " Programs that run commands through INT 2E       ",
+    " need Yes.                                       ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpInherit[] = {
+    " Inherit = Yes | No                              ",
+    " Yes passes the INI settings, aliases and the    ",
+    " histories on to secondary shells; No does not.  ",
+    " Default: Yes    See also: LocalAliases          ",
+};
+
+constexpr std::string_view helpMessageServer[] = {
+    " MessageServer = Yes | No                        ",
+    " The message server supplies the error texts of  ",
+    " DOS external commands such as FORMAT and        ",
+    " DISKCOPY, as COMMAND.COM of DOS 4 and later     ",
+    " does.                                           ",
+    "                                                 ",
+    " It costs about 200 bytes of the resident part.  ",
+    " No saves them, but some external commands then  ",
+    " report only terse errors such as \"Parse error   ",
+    " 3\" or \"Extended error 7\".                       ",
+    "                                                 ",
+    " The shell turns it on by itself in a primary    ",
+    " shell loaded from CONFIG.SYS under DOS 4 or     ",
+    " later, and off elsewhere.                       ",
+    " Default: Yes                                    ",
+};
+
+constexpr std::string_view helpNetwareNames[] = {
+    " NetwareNames = Yes | No                         ",
+    " Yes puts into the resident part of the shell    ",
+    " the strings that Novell NetWare looks for when  ",
+    " it loads.  NetWare systems need it to keep the  ",
+    " environment from damage during LOGIN.           ",
+    "                                                 ",
+    " It costs 112 bytes of low memory.               ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpNextINIFile[] = {
+    " NextINIFile = File                              ",
+    " INI file for every later (secondary) shell.     ",
+    " Give the full path and name.  The later shells  ",
+    " read that file and ignore the [Secondary]       ",
+    " section of this one.                            ",
+    " Useful on diskless or floppy workstations, to   ",
+    " move the file of the secondary shells to a      ",
+    " network drive.  The rest of the line is the     ",
+    " value.                  Default: none           ",
+};
+
+constexpr std::string_view helpOutputBIOS[] = {
+    " OutputBIOS = Yes | No                           ",
+    " Yes makes the shell write to the screen through ",
+    " the BIOS instead of writing directly to video   ",
+    " memory, for coloured directory listings, LIST,  ",
+    " SELECT, DRAWBOX, DRAWHLINE, DRAWVLINE, SCRPUT   ",
+    " and VSCRPUT.                                    ",
+    "                                                 ",
+    " It is needed only by unusual display adapters,  ",
+    " for example on Japanese DOS/V systems, and can  ",
+    " slow those commands down a lot.  ScreenColumns  ",
+    " may have to be set with it.                     ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpSDFlush[] = {
+    " SDFlush = Yes | No                              ",
+    " Yes asks SMARTDRV, and caches that behave like  ",
+    " it, to write their write-behind buffers to the  ",
+    " disk before the shell shows its prompt.         ",
+    "                                                 ",
+    " That makes sure the cache is told to save all   ",
+    " changed data before you can type the next       ",
+    " command, at some cost in speed.                 ",
+    "                                                 ",
+    " It only asks: later versions of SMARTDRV, or    ",
+    " its start-up options, may still keep data       ",
+    " back, so the data is not guaranteed to be on    ",
+    " the disk.                                       ",
+    "                                                 ",
+    " Default: No                                     ",
+    "                                                 ",
+    " See also: DiskReset                             ",
+};
+
+constexpr std::string_view helpStackSize[] = {
+    " StackSize = nnnn                                ",
+    " Size in bytes of the shell's internal stack.    ",
+    " Default: 4096         Range: 4096 to 8192       ",
+    "                                                 ",
+    " Long command lines that combine prefix commands ",
+    " such as DO, EXCEPT, FOR, GLOBAL, IF, IFF and    ",
+    " SELECT, above all inside nested batch files or  ",
+    " GOSUBs, can end in a \"4DOS internal stack       ",
+    " overflow\" error.  A larger stack cures it.      ",
+    "                                                 ",
+    " The default is enough for nearly everyone;      ",
+    " raise it only after that error.                 ",
+    "                                                 ",
+    " A larger stack makes the transient part of the  ",
+    " shell and its swap area larger by the same      ",
+    " amount.  Together with large alias and history  ",
+    " lists it can leave too little memory for the    ",
+    " shell to load.                                  ",
+    "                                                 ",
+    " See also: Alias, History, Swapping              ",
+};
+
+constexpr std::string_view helpSwapReopen[] = {
+    " SwapReopen = Yes | No                           ",
+    " Yes lets the shell open its swap file again     ",
+    " when another program has closed it.             ",
+    "                                                 ",
+    " Needed when the shell swaps to a Novell         ",
+    " NetWare drive or when programs close its swap   ",
+    " file; otherwise useful only to find faults.     ",
+    " It also turns off the smaller swap size of      ",
+    " secondary shells.                               ",
+    " Default: No            See also: Swapping       ",
+};
+
+constexpr std::string_view helpUniqueSwapName[] = {
+    " UniqueSwapName = Yes | No                       ",
+    " Yes gives the disk swap file a unique name      ",
+    " made up by the shell, with the extension .4SW   ",
+    " (e.g. A1CD6B11.4SW), instead of 4DOSSWAP.nnn.   ",
+    "                                                 ",
+    " It prevents clashes between the swap files of   ",
+    " different shells and is needed only for disk    ",
+    " swapping from a COMMAND.COM primary shell or    ",
+    " in OS/2 DOS sessions.  It works with DOS 3 and  ",
+    " later and applies to disk swapping only.        ",
+    "                                                 ",
+    " Default: No                                     ",
+    " See also: Swapping, SwapReopen                  ",
+};
+
+constexpr std::string_view helpWin95LFN[] = {
+    " Win95LFN = Yes | No                             ",
+    " Long filename support under Windows 95/98/ME.   ",
+    " No turns it off there, mainly to find faults.   ",
+    " Elsewhere Yes makes the shell try long names    ",
+    " through a driver that offers them; test well    ",
+    " before relying on that.                         ",
+    "                                                 ",
+    " Default: Yes                                    ",
+};
+
 struct DirectiveHelpRow {
   DirectiveNumber number;
   int width;
@@ -661,6 +1131,44 @@ constexpr DirectiveHelpRow directiveHelpRows[] = {
   { 57, 49,    helpHistMove },
   { 58, 49,    helpHistWrap },
   { 59, 49,    helpLineInput },
+  { 61, 49,    helpLogName },
+  { 62, 49,    helpNoClobber },
+  { 63, 49,    helpParameterChar },
+  { 67, 50,    helpPopupWinHeight },
+  { 68, 49,    helpPrinter },
+  { 69, 49,    helpScreenColumns },
+  { 70, 49,    helpScreenRows },
+  { 71, 49,    helpTabStops },
+  { 72, 49,    helpThousandsChar },
+  { 73, 49,    helpUpperCase },
+  { 74, 49,    helpWin95SFNSearch },
+  { 81, 49,    helpBrightBG },
+  { 82, 49,    helpCDWinColors },
+  { 83, 49,    helpColorDir },
+  { 84, 49,    helpInputColors },
+  { 85, 49,    helpListboxBarColors },
+  { 86, 49,    helpListColors },
+  { 87, 49,    helpListStatBarColors },
+  { 88, 49,    helpPopupWinColors },
+  { 89, 49,    helpSelectColors },
+  { 90, 49,    helpSelectStatBarColors },
+  { 91, 49,    helpStdColors },
+  {101, 49,    helpClearKeyMap },
+  {102, 49,    helpCritFail },
+  {103, 49,    helpDebug },
+  {104, 49,    helpDiskReset },
+  {105, 49,    helpDVCleanup },
+  {106, 49,    helpFullINT2E },
+  {107, 49,    helpInherit },
+  {108, 49,    helpMessageServer },
+  {109, 49,    helpNetwareNames },
+  {110, 49,    helpNextINIFile },
+  {111, 49,    helpOutputBIOS },
+  {112, 49,    helpSDFlush },
+  {113, 49,    helpStackSize },
+  {114, 49,    helpSwapReopen },
+  {115, 49,    helpUniqueSwapName },
+  {116, 49,    helpWin95LFN },
 };
 // clang-format on
 
@@ -668,6 +1176,7 @@ static_assert(std::ranges::is_sorted(directiveHelpRows, {}, &DirectiveHelpRow::n
 static_assert(std::ranges::all_of(directiveHelpRows, [](const DirectiveHelpRow& r) {
   return r.number >= 1 && r.number <= 116 && IsWellFormed(r.width, r.lines);
 }));
+static_assert(std::size(directiveHelpRows) == 88);
 
 constexpr std::array<HelpText, GeneralSlots> helpByNumber = [] {
   std::array<HelpText, GeneralSlots> table{};
@@ -682,7 +1191,7 @@ static_assert([] {
   for (const HelpText& text : helpByNumber) {
     lines += text.lines.size();
   }
-  return lines > 0;
+  return lines == 799;
 }());
 
 }  // namespace
