@@ -1,2 +1,73 @@
-// Placeholder until this part lands.
-namespace zel {}
+// The section operations of the screens: the two resets, the section display (colour
+// fields and the console's background mode) and the section switch.
+#include "shell/sections.h"
+
+#include <string>
+
+#include "console/text_memory.h"
+#include "model/section_values.h"
+#include "shell/main_screen.h"
+#include "shell/shell_state.h"
+
+namespace zel {
+
+namespace {
+
+// The cells from column 26 that a value of this kind can cover, with its leading blank.
+int BlankingWidth(DirectiveNumber n) {
+  switch (catalogue.kind[n]) {
+    case ValueKind::Number:
+      return 1 + catalogue.digits[n];
+    case ValueKind::Character:
+      return 9;
+    case ValueKind::Text:
+      return 23;
+    case ValueKind::Color:
+      return 13;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace
+
+void ResetAll() {
+  ResetSectionValues(currentSection);
+  DrawMainScreen();
+  modified = true;
+  SetBlinking();
+}
+
+void ResetItem() {
+  const DirectiveNumber n = groupBase + cursorRow;
+  CurrentValue(n) = catalogue.defaultText[n].view();
+  if (catalogue.kind[n] == ValueKind::Color) {
+    catalogue.minValue[n] = 7;
+    catalogue.maxValue[n] = 0;
+  }
+  WriteAt(26, cursorRow + 4, std::string(BlankingWidth(n), ' '), 7);
+  cursorRow = 0;
+  modified = true;
+  const ValueText& brightBG = CurrentValue(BrightBGDirective);
+  if (brightBG == "Yes") {
+    SetBrightBackground();
+  } else if (brightBG == "No") {
+    SetBlinking();
+  }
+}
+
+void ApplySectionDisplay() {
+  ComputeColorFields();
+  if (BrightBGIsYes()) {
+    SetBrightBackground();
+  } else {
+    SetBlinking();
+  }
+}
+
+void SwitchSection() {
+  currentSection = currentSection == Primary ? Secondary : Primary;
+  ApplySectionDisplay();
+}
+
+}  // namespace zel

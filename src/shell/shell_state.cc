@@ -1,6 +1,8 @@
 // The main screen's state.
 #include "shell/shell_state.h"
 
+#include "model/directive_catalogue.h"
+
 namespace zel {
 
 uint16_t startupVideoMode = 3;
@@ -25,11 +27,13 @@ void ResetShellState() {
   commandKey = 0;
   groupBase = 0;
   groupCount = 24;
-  groupLabel[1] = "  Initialization  ";
-  groupLabel[2] = "   Config. 1/2    ";
-  groupLabel[3] = "   Config. 2/2    ";
-  groupLabel[4] = "      Color       ";
-  groupLabel[5] = "     Advanced     ";
+  SetGroupLabels();
+}
+
+void SetGroupLabels() {
+  for (int g = 1; g <= GroupCount; ++g) {
+    groupLabel[g] = directiveGroups[g].label;
+  }
 }
 
 }  // namespace zel

@@ -35,6 +35,9 @@ constexpr int PreviousGroup = 75;
 constexpr int NextGroup = 77;
 }  // namespace command
 
+// The five labels of the Group window.
+void SetGroupLabels();
+
 // Back to the state of a fresh process: group 1, rows 1, labels set.
 void ResetShellState();
 

@@ -1,9 +1,19 @@
 // The program from its command line: --help, --version, or the editor on an INI file.
 #pragma once
 
+#include <string_view>
+
 namespace zel {
 
 // Installs the terminal backend and runs the start-up sequence and the main loop.
 int RunFromCommandLine(int argc, char** argv);
+
+// The start-up sequence up to the first main screen, on the installed backend: the
+// console, the model, the INI file (created empty when missing) read into both sections.
+// An empty argument means the default path. A file that cannot be created or opened ends
+// the process with the error number.
+void StartUp(std::string_view firstArgument);
+
+constexpr std::string_view DefaultIniPath = "c:\\4dos\\4dos.ini";
 
 }  // namespace zel

@@ -1,0 +1,283 @@
+// The main loop: the key reader over the directive list, the command table, the editor
+// chosen by the directive's kind, and the exit path.
+#include "shell/main_loop.h"
+
+#include <string>
+
+#include "colordir/colordir_screen.h"
+#include "console/backend.h"
+#include "console/keys.h"
+#include "console/text_memory.h"
+#include "editors/choice_values.h"
+#include "editors/color_values.h"
+#include "editors/entry_fields.h"
+#include "help/directive_help.h"
+#include "keymap/key_mapping_screen.h"
+#include "model/directive_catalogue.h"
+#include "model/section_values.h"
+#include "shell/listing.h"
+#include "shell/main_screen.h"
+#include "shell/save_quit.h"
+#include "shell/sections.h"
+#include "shell/shell_state.h"
+
+namespace zel {
+
+namespace {
+
+namespace scan {
+constexpr int AltS = 31;
+constexpr int AltZ = 44;
+constexpr int AltX = 45;
+constexpr int F1 = 59;
+constexpr int F10 = 68;
+constexpr int Home = 71;
+constexpr int Up = 72;
+constexpr int PgUp = 73;
+constexpr int Left = 75;
+constexpr int Right = 77;
+constexpr int End = 79;
+constexpr int Down = 80;
+constexpr int PgDn = 81;
+constexpr int Del = 83;
+}  // namespace scan
+
+constexpr int ValueColumn = 27;
+constexpr int Esc = 27;
+constexpr int Enter = 13;
+
+constexpr bool IsFunctionKey(int key) { return key >= scan::F1 && key <= scan::F10; }
+
+// The cursor row after the key with this scan code; Up and Down wrap, the others stop.
+int MovedRow(int row, int scanCode) {
+  switch (scanCode) {
+    case scan::Up:
+      --row;
+      break;
+    case scan::Down:
+      ++row;
+      break;
+    case scan::PgUp:
+      row = std::max(row - 3, 1);
+      break;
+    case scan::PgDn:
+      row = std::min(row + 3, groupCount);
+      break;
+    case scan::Home:
+      row = 1;
+      break;
+    case scan::End:
+      row = groupCount;
+      break;
+    default:
+      break;
+  }
+  if (row > groupCount) {
+    row = 1;
+  }
+  if (row < 1) {
+    row = groupCount;
+  }
+  return row;
+}
+
+void RunCommand() {
+  switch (commandKey) {
+    case command::Help:
+      RunDirectiveHelp();
+      break;
+    case command::SwitchSection:
+      SwitchSection();
+      DrawMainScreen();
+      break;
+    case command::Redraw:
+      DrawMainScreen();
+      break;
+    case command::KeyMapping:
+      RunKeyMappingScreen();
+      break;
+    case command::ColorDir:
+      ColorDirScreen();
+      break;
+    case command::Listing:
+      ShowDirectiveListing();
+      break;
+    case command::ResetAll:
+      ResetAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void ChangeGroup() {
+  if (commandKey == command::PreviousGroup) {
+    --currentGroup;
+  } else if (commandKey == command::NextGroup) {
+    ++currentGroup;
+  }
+  if (currentGroup > GroupCount) {
+    currentGroup = GroupCount;
+    previousGroup = GroupCount;
+    cursorRow = 0;
+  } else if (currentGroup < 1) {
+    currentGroup = 1;
+    previousGroup = 1;
+    cursorRow = 0;
+  }
+}
+
+}  // namespace
+
+void MainLoop() {
+  for (;;) {
+    DrawValueColumn(currentGroup);
+    NavigateDirectiveList(14 - currentGroup, 0);
+    if (commandKey == command::Reset) {
+      ResetItem();
+    }
+    previousGroup = currentGroup;
+    RunCommand();
+    if (commandKey == command::ResetAll || IsFunctionKey(commandKey)) {
+      cursorRow = 0;
+    }
+    ChangeGroup();
+    if (previousGroup != currentGroup) {
+      cursorRow = 0;
+      DrawGroupPage(currentGroup);
+      DrawGroupTabs();
+    }
+    EditDirectiveUnderCursor();
+    if (cursorRow != 0) {
+      WriteAt(ValueColumn, cursorRow + 4, std::string(10, ' '), 7);
+    }
+  }
+}
+
+void NavigateDirectiveList(int foreground, int background) {
+  commandKey = command::Enter;
+  cursorRow = rememberedRow[currentGroup];
+  DrawDirectiveRows(foreground, background);
+  for (;;) {
+    DrawDescriptionLine();
+    const KeyCode key = ReadKeyCode();
+    const int s = ScanOf(key);
+    const int a = CharOf(key);
+    cursorRow = MovedRow(cursorRow, s);
+    if (a == 0 && s == 0) {
+      continue;
+    }
+    if (s == scan::AltZ || s == scan::Left || s == scan::Right || IsFunctionKey(s)) {
+      commandKey = s;
+    }
+    if (s == scan::Del || a == Esc) {
+      commandKey = command::Reset;
+    }
+    if (s == scan::AltX) {
+      QuitCommand();
+    }
+    if (s == scan::AltS) {
+      SaveCommand();
+    }
+    DrawDirectiveRows(foreground, background);
+    if (a == Enter || commandKey != command::Enter) {
+      rememberedRow[currentGroup] = cursorRow;
+      return;
+    }
+  }
+}
+
+void DrawDirectiveRows(int foreground, int background) {
+  for (int r = 1; r <= groupCount; ++r) {
+    std::string text = " " + std::string(DirectiveName(groupBase + r));
+    text.resize(20, ' ');
+    int attribute;
+    if (r == cursorRow) {
+      attribute = (foreground - 8) * 16 + 14;
+    } else {
+      attribute = background * 16 + foreground;
+      if ((r - 1) / 3 % 2 == 1) {
+        attribute -= 8;
+      }
+    }
+    WriteAt(5, r + 4, text, static_cast<TextAttribute>(attribute));
+  }
+}
+
+void DrawDescriptionLine() {
+  WriteAt(17, 50, std::string(46, ' '), 27);
+  const std::string_view d = DirectiveDescription(groupBase + cursorRow);
+  const int halfUp = static_cast<int>((d.size() + 1) / 2);
+  WriteAt(39 - halfUp, 50, " " + std::string(d) + " ", 27);
+}
+
+void EditDirectiveUnderCursor() {
+  const DirectiveNumber n = groupBase + cursorRow;
+  const int row = cursorRow + 4;
+  ValueText& v = CurrentValue(n);
+  const ValueKind kind = catalogue.kind[n];
+  switch (kind) {
+    case ValueKind::Number:
+      NumberField(ValueColumn, row, catalogue.minValue[n], catalogue.maxValue[n],
+                  catalogue.digits[n]);
+      break;
+    case ValueKind::YesNo:
+      v = NextChoiceValue(kind, v);
+      if (n == BrightBGDirective) {
+        if (v == "Yes") {
+          SetBrightBackground();
+        } else if (v == "No") {
+          SetBlinking();
+        }
+      }
+      modified = true;
+      break;
+    case ValueKind::YesNoRegion:
+    case ValueKind::YesNoAuto:
+    case ValueKind::OnOff:
+    case ValueKind::EditMode:
+    case ValueKind::Separator:
+    case ValueKind::Level0to3:
+    case ValueKind::Level0to2:
+      v = NextChoiceValue(kind, v);
+      modified = true;
+      break;
+    case ValueKind::Color:
+      EditColorValue();
+      DrawAboutBox();
+      modified = true;
+      break;
+    case ValueKind::Character:
+      v = CharacterField(ValueColumn, row);
+      modified = true;
+      break;
+    case ValueKind::Text:
+      v = TextField(ValueColumn, row, 22);
+      WriteAt(ValueColumn, row, std::string(23, ' '), 7);
+      modified = true;
+      break;
+    case ValueKind::CursorShape:
+      v = PercentField(v, ValueColumn, row);
+      modified = true;
+      break;
+    case ValueKind::ColorDir:
+      ColorDirScreen();
+      break;
+    case ValueKind::FileCompletion:
+    case ValueKind::None:
+      break;
+  }
+}
+
+void ExitProgram() {
+  SelectScanLines(startupScreenRows == 43 ? 350 : 400);
+  SetTextMode(startupVideoMode);
+  ClearScreen();
+  constexpr std::string_view Farewell = "Thank You for using ZEL.";
+  WriteAt(1, 1, Farewell, 7);
+  WriteLineEnd();
+  WriteLineEnd();
+  EndProcess(0, std::string(Farewell) + "\n\n");
+}
+
+}  // namespace zel

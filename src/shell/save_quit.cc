@@ -1,0 +1,104 @@
+// Alt-S and Alt-X: saving with its confirmation, and quitting with the unsaved-changes
+// prompt. A save that fails keeps every edit: the reason is shown and the program goes on.
+#include "shell/save_quit.h"
+
+#include <optional>
+#include <string>
+
+#include "console/keys.h"
+#include "console/text_memory.h"
+#include "inifile/ini_file.h"
+#include "model/section_values.h"
+#include "shell/main_loop.h"
+#include "shell/main_screen.h"
+#include "shell/shell_state.h"
+
+namespace zel {
+
+namespace {
+
+constexpr std::string_view SavedMessage =
+    "        File has been saved! Press a key to contiune. ";  // sic
+constexpr std::string_view QuitPrompt =
+    "File has not been saved, do you want to save? (Yes/No/Cancel) ";
+
+// From column 10 to the window's right frame in column 72.
+constexpr size_t MessageWidth = 62;
+
+void DrawMessageWindow(std::string_view message) {
+  DrawWindow(8, 23, 72, 27, 2, 1, 0, std::string(1, glyph::Square));
+  WriteAt(10, 25, message, 14);
+}
+
+// "Not saved: <path>: <reason>. Press a key.", the path shortened from its front when the
+// line would not fit the window.
+std::string NotSavedMessage(const IoFailure& failure) {
+  constexpr std::string_view Lead = "Not saved: ";
+  constexpr std::string_view Tail = ". Press a key.";
+  std::string path = failure.pathGiven;
+  const size_t fixed = Lead.size() + 2 + failure.message.size() + Tail.size();
+  if (fixed + path.size() > MessageWidth) {
+    const size_t room = MessageWidth > fixed + 3 ? MessageWidth - fixed - 3 : 0;
+    path = "..." + path.substr(path.size() - std::min(room, path.size()));
+  }
+  std::string line = std::string(Lead) + path + ": " + failure.message + std::string(Tail);
+  if (line.size() > MessageWidth) {
+    line.resize(MessageWidth);
+  }
+  return line;
+}
+
+// The reason in the message window until a key is pressed.
+void ReportFailedSave(const IoFailure& failure) {
+  DrawMessageWindow(NotSavedMessage(failure));
+  ReadKeyCode();
+}
+
+void RedrawMainScreen() {
+  DrawMainScreen();
+  DrawValueColumn(currentGroup);
+}
+
+}  // namespace
+
+void SaveCommand() {
+  if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
+    ReportFailedSave(*failure);
+  } else {
+    DrawMessageWindow(SavedMessage);
+    ReadKeyCode();
+  }
+  RedrawMainScreen();
+}
+
+void QuitCommand() {
+  if (!modified) {
+    ExitProgram();
+  }
+  DrawMessageWindow(QuitPrompt);
+  for (bool asking = true; asking;) {
+    switch (CharOf(ReadKeyCode())) {
+      case 'y':
+      case 'Y':
+        if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
+          ReportFailedSave(*failure);
+          asking = false;
+        } else {
+          ExitProgram();
+        }
+        break;
+      case 'n':
+      case 'N':
+        ExitProgram();
+      case 'c':
+      case 'C':
+        asking = false;
+        break;
+      default:
+        break;
+    }
+  }
+  RedrawMainScreen();
+}
+
+}  // namespace zel

@@ -1,0 +1,13 @@
+// Alt-S and Alt-X of the main screen's key reader.
+#pragma once
+
+namespace zel {
+
+// Writes the INI file and confirms it (or names why it could not) in the message window;
+// one key, then the main screen again.
+void SaveCommand();
+// Ends the program; with unsaved changes it first asks Yes/No/Cancel. Returns on Cancel, and
+// when the save asked for could not be done.
+void QuitCommand();
+
+}  // namespace zel
