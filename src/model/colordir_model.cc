@@ -1,0 +1,296 @@
+// The ColorDir and FileCompletion texts of both sections, the parsed ColorDir tables, and
+// the parser and builder that turn one form into the other.
+#include "model/colordir_model.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+namespace zel {
+
+FixedText<MaxColorDirText> colorDirText[3];
+FixedText<MaxFileCompletionText> fileCompletionText[3];
+ColorDirTable colorDirTables[3];
+
+namespace {
+
+// clang-format off
+constexpr AttributeMarkerInfo markers[] = {
+// keyword    letter  label
+  {"DIRS",    'd',    "-aD"},
+  {"RDONLY",  'r',    "-aR"},
+  {"ARCHIVE", 'a',    "-aA"},
+  {"SYSTEM",  's',    "-aS"},
+  {"HIDDEN",  'h',    "-aH"},
+};
+// clang-format on
+
+constexpr AttributeMarker allMarkers[] = {AttributeMarker::Dirs, AttributeMarker::Rdonly,
+                                          AttributeMarker::Archive, AttributeMarker::System,
+                                          AttributeMarker::Hidden};
+
+constexpr std::string_view FreeSlot = "   ";
+
+// The colour words by their first three letters; bright and blink are modifiers.
+constexpr int BrightWord = -1;
+constexpr int BlinkWord = -2;
+constexpr int NoColourWord = -3;
+struct ColourWord {
+  std::string_view word;
+  int number;
+};
+// clang-format off
+constexpr ColourWord colourWords[] = {
+  {"BRI", BrightWord}, {"BLI", BlinkWord},
+  {"BLA", 0}, {"BLU", 1}, {"GRE", 2}, {"CYA", 3}, {"RED", 4}, {"MAG", 5}, {"YEL", 6}, {"WHI", 7},
+};
+// clang-format on
+
+constexpr int WordsPerGroup = 5;
+using ColourWords = FixedText<3>[WordsPerGroup + 1];  // words 1..5
+
+constexpr int ColourWordNumber(std::string_view word) {
+  for (const ColourWord& w : colourWords) {
+    if (w.word == word) {
+      return w.number;
+    }
+  }
+  return NoColourWord;
+}
+
+// A decimal number, with an optional sign; 0 for anything else and for a number outside
+// the 16 palette colours.
+int ColourNumber(std::string_view word) {
+  size_t i = 0;
+  bool negative = false;
+  if (!word.empty() && (word[0] == '-' || word[0] == '+')) {
+    negative = word[0] == '-';
+    i = 1;
+  }
+  if (i == word.size()) {
+    return 0;
+  }
+  int value = 0;
+  for (; i < word.size(); ++i) {
+    if (word[i] < '0' || word[i] > '9') {
+      return 0;
+    }
+    value = value * 10 + (word[i] - '0');
+  }
+  if (negative) {
+    value = -value;
+  }
+  return value >= 0 && value <= 15 ? value : 0;
+}
+
+void Append(FixedText<3>& slot, char c) {
+  char chars[4] = {};
+  const size_t n = slot.size();
+  std::copy_n(slot.view().data(), n, chars);
+  chars[n] = c;
+  slot.Assign(std::string_view(chars, n + 1));
+}
+
+void ResetGroup(ColorDirGroup& group) {
+  group = ColorDirGroup{};
+  for (FixedText<3>& slot : group.extensions) {
+    slot = FreeSlot;
+  }
+}
+
+void DecodeColours(ColorDirGroup& group, const ColourWords& words) {
+  group.foreground = 0;
+  group.background = 0;
+  if (words[1].empty()) {
+    return;
+  }
+  if (static_cast<unsigned char>(words[1][0]) <= '9') {
+    group.foreground = static_cast<int8_t>(ColourNumber(words[1]));
+    group.background = static_cast<int8_t>(ColourNumber(words[2]));
+    return;
+  }
+  int bright = 0;
+  int blink = 0;
+  bool colourSeen = false;
+  for (int w = 1; w <= WordsPerGroup; ++w) {
+    const int number = ColourWordNumber(words[w]);
+    if (number == BrightWord || number == BlinkWord) {
+      if (!colourSeen) {
+        (number == BrightWord ? bright : blink) = 8;
+      }
+    } else if (number != NoColourWord) {
+      if (!colourSeen) {
+        group.foreground = static_cast<int8_t>(bright + number);
+        colourSeen = true;
+      } else {
+        group.background = static_cast<int8_t>(blink + number);
+      }
+    }
+  }
+}
+
+// The text is read through positions 1..n; a test beyond n never matches.
+class ColorDirScanner {
+ public:
+  explicit ColorDirScanner(std::string_view text) : text_(text) {}
+  int Length() const { return static_cast<int>(text_.size()); }
+  bool Beyond(int p) const { return p < 1 || p > Length(); }
+  bool Is(int p, char c) const { return !Beyond(p) && text_[p - 1] == c; }
+  char At(int p) const { return text_[p - 1]; }  // Pre: !Beyond(p)
+  bool StartsWith(int p, std::string_view word) const {
+    return !Beyond(p) && text_.substr(p - 1).starts_with(word);
+  }
+  // From p, moves on to the first position that is not a blank.
+  int SkipBlanks(int p) const {
+    while (Is(p, ' ')) {
+      ++p;
+    }
+    return p;
+  }
+
+ private:
+  std::string_view text_;
+};
+
+// The colour part after a ':' at p: reads the words into `words` and returns the position
+// of the ';' that ends it, or a position beyond the text.
+int ReadColourPart(const ColorDirScanner& t, int p, ColourWords& words) {
+  p = t.SkipBlanks(p + 1);
+  int w = 1;
+  while (!t.Is(p, ';') && !t.Beyond(p)) {
+    if (w <= WordsPerGroup) {
+      Append(words[w], t.At(p));
+    }
+    ++p;
+    if (t.Is(p, ' ')) {
+      p = t.SkipBlanks(p);
+      ++w;
+    }
+    // "ON" as read from the file, or "On" as BuildColorDir writes it.
+    if (t.Is(p, 'O') && (t.Is(p + 1, 'N') || t.Is(p + 1, 'n'))) {
+      if (!t.Is(p - 1, ' ')) {
+        ++w;
+      }
+      p = t.SkipBlanks(p + 2);
+    }
+  }
+  return p;
+}
+
+void AppendSlot(std::string& out, const FixedText<3>& slot) {
+  for (AttributeMarker m : allMarkers) {
+    if (slot == MarkerSlot(m)) {
+      out += MarkerInfo(m).keyword;
+      return;
+    }
+  }
+  out += slot.view();
+}
+
+}  // namespace
+
+const AttributeMarkerInfo& MarkerInfo(AttributeMarker marker) {
+  assert(static_cast<size_t>(marker) < std::size(markers));
+  return markers[static_cast<int>(marker)];
+}
+
+FixedText<3> MarkerSlot(AttributeMarker marker) {
+  const char chars[3] = {'\xff', '\xff', MarkerInfo(marker).letter};
+  return FixedText<3>(std::string_view(chars, 3));
+}
+
+void InitColorDir() {
+  for (int section = 0; section < 3; ++section) {
+    colorDirTables[section].groupsInUse = 0;
+    for (ColorDirGroup& group : colorDirTables[section].groups) {
+      ResetGroup(group);
+    }
+    colorDirText[section].Clear();
+    fileCompletionText[section].Clear();
+  }
+}
+
+void ParseColorDir(int section) {
+  assert(section >= 0 && section < 3);
+  ColorDirTable& table = colorDirTables[section];
+  const ColorDirScanner t(colorDirText[section].view());
+  const int n = t.Length();
+  ColourWords words[MaxColorDirGroups + 1];
+  for (ColorDirGroup& group : table.groups) {
+    group = ColorDirGroup{};
+  }
+  table.groupsInUse = 0;
+
+  int p = 0;
+  int g = 1;
+  int l = 1;
+  do {
+    ++p;
+    if (t.Is(p, ' ')) {
+      p = t.SkipBlanks(p);
+      ++l;
+    }
+    if (t.Is(p, ':')) {
+      p = ReadColourPart(t, p, words[g]);
+      table.groups[g].extensionCount = static_cast<int8_t>(std::min(l, MaxExtensions));
+      l = 1;
+      p = t.SkipBlanks(p + 1);
+      ++g;
+    }
+    // After the 35th group's colour part, g is 36 and has no place in the table.
+    if (!t.Beyond(p) && l <= MaxExtensions && g <= MaxColorDirGroups) {
+      FixedText<3>& slot = table.groups[g].extensions[l];
+      const AttributeMarker* marker = std::ranges::find_if(
+          allMarkers, [&](AttributeMarker m) { return t.StartsWith(p, MarkerInfo(m).keyword); });
+      if (marker != std::end(allMarkers)) {
+        slot = MarkerSlot(*marker);
+        p += static_cast<int>(MarkerInfo(*marker).keyword.size()) - 1;
+      } else {
+        Append(slot, t.At(p));
+      }
+    }
+    table.groupsInUse = g - 1;
+  } while (p < n && g != MaxColorDirGroups + 1);
+
+  for (int group = 1; group <= MaxColorDirGroups; ++group) {
+    ColorDirGroup& entry = table.groups[group];
+    for (int s = entry.extensionCount + 1; s <= MaxExtensions; ++s) {
+      entry.extensions[s] = FreeSlot;
+    }
+    entry.extensions[0] = FreeSlot;
+    if (group <= table.groupsInUse) {
+      DecodeColours(entry, words[group]);
+    }
+  }
+}
+
+void BuildColorDir(int section) {
+  assert(section >= 0 && section < 3);
+  const ColorDirTable& table = colorDirTables[section];
+  const int groups = std::clamp(table.groupsInUse, 0, MaxColorDirGroups);
+  std::string text;
+  std::string group;
+  for (int g = 1; g <= groups; ++g) {
+    const ColorDirGroup& entry = table.groups[g];
+    const int slots = std::clamp<int>(entry.extensionCount, 0, MaxExtensions);
+    group.clear();
+    for (int s = 1; s <= slots; ++s) {
+      AppendSlot(group, entry.extensions[s]);
+      group += s < slots ? ' ' : ':';
+    }
+    group += std::to_string(entry.foreground);
+    if (entry.background != 0) {
+      group += "On ";
+      group += std::to_string(entry.background);
+    }
+    group += ';';
+    // Only whole groups are written, so a text at the limit still reads back group by group.
+    if (text.size() + group.size() > MaxColorDirText) {
+      break;
+    }
+    text += group;
+  }
+  colorDirText[section].Assign(text);
+}
+
+}  // namespace zel
