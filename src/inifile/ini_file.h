@@ -34,6 +34,11 @@ bool FileExists(std::string_view path);
 std::optional<IoFailure> EnsureIniFile(std::string_view path);
 // Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts.
 std::optional<IoFailure> ReadIniFile(std::string_view path);
+// Reads the bytes as the content of an INI file, as ReadIniFile reads a file.
+void ReadIniBuffer(std::string_view bytes);
+// Copies the INI file byte for byte to the backup file, replacing it. Nothing to do when the
+// INI file does not exist.
+std::optional<IoFailure> BackupIniFile(std::string_view path);
 // Backup, then the regenerated file. On failure the INI file is untouched, nothing is left
 // behind, and modified stays set.
 std::optional<IoFailure> WriteIniFile(std::string_view path);

@@ -1,0 +1,130 @@
+// Writing 4DOS.INI from the model: the backup copy first, then the file regenerated in a
+// fixed order and put in place atomically, so that a failed save damages nothing.
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inifile/file_access.h"
+#include "inifile/ini_file.h"
+#include "inifile/status_line.h"
+#include "model/colordir_model.h"
+#include "model/directive_catalogue.h"
+#include "model/key_directives.h"
+#include "model/section_values.h"
+
+namespace zel {
+namespace {
+
+constexpr std::string_view SavingText = "                  Saving...                   ";
+constexpr int SavingColumn = 17;
+constexpr size_t CommentColumn = 46;
+constexpr int LastGeneralDirective = 119;
+
+// Name, " = ", value; for every kind but Text the description follows as a comment from
+// column 46 (at once after a longer text). A Text value runs to the end of its line for the
+// shell, so nothing may follow it.
+std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
+  std::string line(DirectiveName(n));
+  line += " = ";
+  line += value;
+  if (n <= LastGeneralDirective && catalogue.kind[n] == ValueKind::Text) {
+    return line;
+  }
+  if (line.size() < CommentColumn - 1) {
+    line.append(CommentColumn - 1 - line.size(), ' ');
+  }
+  line += "; ";
+  line += DirectiveDescription(n);
+  return line;
+}
+
+// The lines of one section, in the order the file keeps them.
+std::vector<std::string> PartLines(int section) {
+  std::vector<std::string> lines;
+  if (!colorDirText[section].empty()) {
+    lines.push_back("ColorDir = " + colorDirText[section].str());
+  }
+  if (!fileCompletionText[section].empty()) {
+    lines.push_back("FileCompletion = " + fileCompletionText[section].str());
+  }
+  for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
+    if (!DirectiveName(n).empty() && !(ValueOf(section, n) == catalogue.defaultText[n].view())) {
+      lines.push_back(DirectiveLine(n, ValueOf(section, n)));
+    }
+  }
+  const KeyAssignmentList& list = keyLists[section];
+  for (int row = 1; row <= list.count; ++row) {
+    const KeyAssignment& assignment = list.rows[row];
+    if (assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty()) {
+      lines.push_back(DirectiveLine(assignment.directive, assignment.keyText));
+    }
+  }
+  return lines;
+}
+
+// The whole file: the Primary part, then the Secondary part under its header when it has a
+// line. Rebuilds both ColorDir texts; leaves currentSection at Secondary.
+std::vector<std::string> FileLines() {
+  currentSection = Primary;
+  BuildColorDir(Primary);
+  std::vector<std::string> lines = PartLines(Primary);
+  currentSection = Secondary;
+  BuildColorDir(Secondary);
+  std::vector<std::string> secondary = PartLines(Secondary);
+  if (!secondary.empty()) {
+    lines.push_back("[Secondary]");
+    lines.insert(lines.end(), secondary.begin(), secondary.end());
+  }
+  return lines;
+}
+
+std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std::string>& lines) {
+  FileReplacement out;
+  if (auto failure = out.Begin(path)) {
+    return failure;
+  }
+  for (const std::string& line : lines) {
+    if (auto failure = out.WriteLine(line)) {
+      return failure;
+    }
+  }
+  return out.Commit();
+}
+
+}  // namespace
+
+std::optional<IoFailure> BackupIniFile(std::string_view path) {
+  RawReader source;
+  if (auto failure = source.Open(path)) {
+    if (failure->error == ENOENT) {
+      return std::nullopt;  // the file is gone: there is nothing to keep
+    }
+    return failure;
+  }
+  FileReplacement backup;
+  if (auto failure = backup.Begin(BackupPath)) {
+    return failure;
+  }
+  if (auto failure = backup.CopyFrom(source)) {
+    return failure;
+  }
+  return backup.Commit();
+}
+
+std::optional<IoFailure> WriteIniFile(std::string_view path) {
+  if (auto failure = BackupIniFile(path)) {
+    return failure;
+  }
+  const int rememberedSection = currentSection;
+  ShowStatusText(SavingColumn, SavingText);
+  const std::vector<std::string> lines = FileLines();
+  std::optional<IoFailure> failure = WriteLines(path, lines);
+  currentSection = rememberedSection;
+  if (!failure) {
+    modified = false;
+  }
+  return failure;
+}
+
+}  // namespace zel
