@@ -1,0 +1,130 @@
+// A program running in a pseudo-terminal, its output read by a terminal emulator (libvterm),
+// so that tests can press keys as a terminal sends them and read the screen back cell by
+// cell, colours included.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace zel::e2e {
+
+using namespace std::chrono_literals;
+
+struct SessionOptions {
+  std::string program;                                   // path of the executable
+  std::vector<std::string> args;                         // after argv[0]
+  std::vector<std::pair<std::string, std::string>> env;  // set on top of the defaults
+  std::string cwd;                                       // empty: the test's own
+  int columns = 80;
+  int rows = 50;
+};
+
+// How a key name becomes bytes: as xterm sends it after the program asked for
+// modifyOtherKeys 2 and metaSendsEscape (what the program asks for when the terminal does not
+// answer the kitty probe), or as a plain xterm with metaSendsEscape only.
+enum class KeyDialect { XtermModifyOtherKeys, XtermLegacy };
+
+// The bytes the terminal sends for a key named as in the key-name table ("F1", "Alt-S",
+// "Ctrl-Enter", "Down"), a single character ("a", "é") or "Space"; empty when the name is
+// unknown.
+std::string KeyBytes(std::string_view name, KeyDialect dialect = KeyDialect::XtermModifyOtherKeys);
+
+// ANSI colour index (0..15) to PC colour number, and back: PC 1 (blue) is ANSI 4.
+int PcColourOfAnsi(int ansi);
+int AnsiOfPcColour(int pc);
+
+struct CellInfo {
+  std::string glyph;  // UTF-8; a blank for an empty cell
+  int fg = -1;        // ANSI index 0..15 (or the index of the VGA colour for RGB); -1 default
+  int bg = -1;
+  bool fgRgb = false;
+  bool bgRgb = false;
+  bool blink = false;
+  bool bold = false;
+  bool reverse = false;
+};
+
+struct ExitStatus {
+  bool exited = false;  // normal exit with `code`; else killed by `signal`
+  int code = 0;
+  int signal = 0;
+};
+
+class PtySession {
+ public:
+  explicit PtySession(const SessionOptions& options);
+  ~PtySession();  // kills the program if it still runs
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  void SendKey(std::string_view name, KeyDialect dialect = KeyDialect::XtermModifyOtherKeys);
+  void SendBytes(std::string_view bytes);
+  void Resize(int columns, int rows);
+  void Signal(int signal);
+
+  // Reads output until the screen shows the text (true) or the time is up (false).
+  bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = 10s);
+  // Reads output until none has come for `quiet` (or the program ended, or time is up).
+  void WaitQuiet(std::chrono::milliseconds quiet = 100ms, std::chrono::milliseconds timeout = 10s);
+  // Waits for the program to end and reads the rest of its output.
+  std::optional<ExitStatus> WaitForExit(std::chrono::milliseconds timeout = 10s);
+  // Waits until the program has stopped itself (SIGTSTP).
+  bool WaitForStop(std::chrono::milliseconds timeout = 10s);
+
+  // Screen questions, 1-based (column, row), as the emulator shows it now.
+  std::string RowText(int row) const;  // UTF-8, trailing blanks removed
+  std::string ScreenText() const;      // all rows, each ended by "\n"
+  CellInfo CellAt(int column, int row) const;
+  // The PC attribute that produced the cell: background x 16 + foreground, with a blinking
+  // cell's bit 7 set; -1 when a colour is the terminal's default or not one of the 16.
+  int PcAttributeAt(int column, int row) const;
+  bool AltScreen() const { return altScreen_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
+  pid_t pid() const { return pid_; }
+  bool running() const { return !status_.has_value(); }
+  bool stopped() const { return stopped_; }
+
+  // Every byte the program wrote, in order.
+  const std::string& Output() const { return output_; }
+
+ private:
+  // Reads what is there within `timeout`; false when nothing came.
+  bool Pump(std::chrono::milliseconds timeout);
+  void Reap();  // takes the wait statuses the shell reported
+  friend struct SessionCallbacks;
+
+  int master_ = -1;
+  int events_ = -1;
+  pid_t shell_ = -1;
+  pid_t pid_ = -1;
+  bool stopped_ = false;
+  bool eof_ = false;
+  std::optional<ExitStatus> status_;
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool altScreen_ = false;
+  bool cursorVisible_ = true;
+  int columns_ = 80;
+  int rows_ = 50;
+  std::string output_;
+};
+
+// The programs a case can run: "zel" (the default) and "console_demo".
+std::string ProgramPath(std::string_view name);
+
+// Runs a test case folder (the format is in README.md). Every failure is a GoogleTest failure.
+void RunCaseFolder(const std::string& folder);
+
+}  // namespace zel::e2e
