@@ -1,0 +1,119 @@
+// The shell's tests: a fresh process state, start-up on an INI file in a temporary
+// directory, the main loop driven by a key script, and the screen of a UTF-8 picture.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "console/headless_console.h"
+#include "console/keys.h"
+#include "console/text_memory.h"
+#include "keymap/key_mapping_screen.h"
+#include "model/colordir_model.h"
+#include "model/directive_catalogue.h"
+#include "model/key_directives.h"
+#include "model/section_values.h"
+#include "shell/main_loop.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "support/key_script.h"
+
+namespace zel {
+
+// Shell state, model and console as a fresh process has them.
+inline void ResetProgramState() {
+  ResetShellState();
+  ClearModel();
+  ResetTextMemory();
+  ResetKeyboard();
+  InitKeyLists();
+  InitColorDir();
+  ResetKeyMappingState();
+  currentSection = Primary;
+  modified = false;
+}
+
+// CP437 bytes of a screen picture written in UTF-8 with the box and mark characters.
+inline std::string Cp437(std::string_view utf8) {
+  struct Glyph {
+    std::string_view utf8;
+    char cp437;
+  };
+  static constexpr Glyph glyphs[] = {
+      {"▒", glyph::Shade            },
+      {"═", glyph::DoubleHorizontal },
+      {"║", glyph::DoubleVertical   },
+      {"╔", glyph::DoubleTopLeft    },
+      {"╗", glyph::DoubleTopRight   },
+      {"╚", glyph::DoubleBottomLeft },
+      {"╝", glyph::DoubleBottomRight},
+      {"─", glyph::SingleHorizontal },
+      {"■", glyph::Square           },
+      {"◄", glyph::PointerLeft      },
+      {"►", glyph::PointerRight     },
+      {"▲", glyph::PointerUp        },
+      {"▼", glyph::PointerDown      },
+  };
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    bool matched = false;
+    for (const Glyph& g : glyphs) {
+      if (utf8.substr(i, g.utf8.size()) == g.utf8) {
+        out += g.cp437;
+        i += g.utf8.size();
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) {
+      out += utf8[i++];
+    }
+  }
+  return out;
+}
+
+// "(column, row)", for failure messages.
+inline std::string Where(int column, int row) {
+  return "(" + std::to_string(column) + ", " + std::to_string(row) + ")";
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    directory_ = std::filesystem::temp_directory_path() /
+                 ("zel-shell-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(directory_, ignored);
+  }
+
+  std::filesystem::path IniPath() const { return directory_ / "4dos.ini"; }
+
+  // Start-up on an INI file holding `content`, up to the first main screen.
+  void StartOn(std::string_view content = {}) {
+    std::ofstream(IniPath(), std::ios::binary) << content;
+    StartUp(IniPath().string());
+  }
+
+  // Main-loop passes until the key script runs out.
+  void Run(std::string_view script) {
+    console_.Push(Keys(script));
+    EXPECT_THROW(MainLoop(), KeyScriptEnded);
+  }
+
+  HeadlessConsole console_;
+  std::filesystem::path directory_;
+};
+
+}  // namespace zel
