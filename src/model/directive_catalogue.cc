@@ -221,13 +221,20 @@ const CatalogueRow* GeneralRow(DirectiveNumber number) {
   return &generalDirectives[rowOfNumber[number]];
 }
 
+// The key directive table's row of a number, through an index built on first use.
 const KeyDirectiveRow* KeyRow(DirectiveNumber number) {
-  for (const KeyDirectiveRow& row : KeyDirectiveTable()) {
-    if (row.number == number) {
-      return &row;
+  static const std::array<const KeyDirectiveRow*, DirectiveSlots> rows = [] {
+    std::array<const KeyDirectiveRow*, DirectiveSlots> index{};
+    for (const KeyDirectiveRow& row : KeyDirectiveTable()) {
+      assert(row.number >= GeneralSlots && row.number < EmptyKeySlot);
+      index[row.number] = &row;
     }
+    return index;
+  }();
+  if (number < GeneralSlots || number >= EmptyKeySlot) {
+    return nullptr;
   }
-  return nullptr;
+  return rows[number];
 }
 
 constexpr std::string_view EmptyKeySlotName = " < empty > ";
@@ -245,7 +252,6 @@ void BuildCatalogue() {
     catalogue.defaultText[row.number] = row.defaultText;
   }
   for (const KeyDirectiveRow& row : KeyDirectiveTable()) {
-    assert(row.number > GeneralSlots - 1 && row.number < EmptyKeySlot);
     catalogue.defaultText[row.number] = row.defaultKey;
   }
 }
