@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 #include "console/text_memory.h"
+#include "editors/editor_keys.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
 #include "shell/main_screen.h"
@@ -14,12 +15,6 @@
 namespace zel {
 
 namespace {
-
-constexpr KeyCode EnterKey = 13;
-constexpr uint8_t UpScan = 72;
-constexpr uint8_t DownScan = 80;
-constexpr uint8_t LeftScan = 75;
-constexpr uint8_t RightScan = 77;
 
 // Backgrounds run over columns 32..47, foregrounds over rows 17..32.
 constexpr int GridColumn = 32;
@@ -90,16 +85,16 @@ ColorPair ChooseColor(ColorPair start) {
     const KeyCode key = ReadKeyCode();
     const ColorPair before = pair;
     switch (ScanOf(key)) {
-      case UpScan:
+      case editor_keys::UpScan:
         pair.foreground = Wrapped(pair.foreground - 1);
         break;
-      case DownScan:
+      case editor_keys::DownScan:
         pair.foreground = Wrapped(pair.foreground + 1);
         break;
-      case LeftScan:
+      case editor_keys::LeftScan:
         pair.background = Wrapped(pair.background - 1);
         break;
-      case RightScan:
+      case editor_keys::RightScan:
         pair.background = Wrapped(pair.background + 1);
         break;
       default:
@@ -108,7 +103,7 @@ ColorPair ChooseColor(ColorPair start) {
     DrawMarkers(before, true);
     DrawMarkers(pair, false);
     DrawSample(pair);
-    if (key == EnterKey && IsReadable(pair)) {
+    if (key == editor_keys::Enter && IsReadable(pair)) {
       return pair;
     }
   }

@@ -8,6 +8,7 @@ namespace zel {
 struct ColorPair {
   int foreground = 7;
   int background = 0;
+  friend bool operator==(const ColorPair&, const ColorPair&) = default;
 };
 
 // Draws the grid, the sample and the cross-hair inside a window the caller has drawn and

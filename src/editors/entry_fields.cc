@@ -7,20 +7,13 @@
 
 #include "console/keys.h"
 #include "console/text_memory.h"
+#include "editors/editor_keys.h"
 #include "model/section_values.h"
 #include "shell/shell_state.h"
 
 namespace zel {
 
 namespace {
-
-constexpr KeyCode EnterKey = 13;
-constexpr KeyCode EscKey = 27;
-constexpr KeyCode BackspaceKey = 8;
-constexpr uint8_t UpScan = 72;
-constexpr uint8_t DownScan = 80;
-constexpr uint8_t LeftScan = 75;
-constexpr uint8_t RightScan = 77;
 
 constexpr TextAttribute FieldAttribute = 16;    // blue cells
 constexpr TextAttribute TypedAttribute = 30;    // yellow on blue
@@ -38,13 +31,13 @@ void DrawTypedField(int column, int row, int width, const std::string& typed) {
 
 // Backspace drops the last character, Esc empties the text; true when the key was one of them.
 bool ApplyEditingKey(KeyCode key, std::string& typed) {
-  if (key == BackspaceKey) {
+  if (key == editor_keys::Backspace) {
     if (!typed.empty()) {
       typed.pop_back();
     }
     return true;
   }
-  if (key == EscKey) {
+  if (key == editor_keys::Esc) {
     typed.clear();
     return true;
   }
@@ -75,7 +68,7 @@ void NumberField(int column, int row, int minValue, int maxValue, int digits) {
   for (;;) {
     DrawTypedField(column, row, digits, typed);
     const KeyCode key = ReadKeyCode();
-    if (key == EnterKey) {
+    if (key == editor_keys::Enter) {
       break;
     }
     if (ApplyEditingKey(key, typed)) {
@@ -103,7 +96,7 @@ std::string TextField(int column, int row, int width) {
   for (;;) {
     DrawTypedField(column, row, width, typed);
     const KeyCode key = ReadKeyCode();
-    if (key == EnterKey) {
+    if (key == editor_keys::Enter) {
       return typed;
     }
     if (ApplyEditingKey(key, typed)) {
@@ -128,27 +121,27 @@ std::string PercentField(std::string_view current, int column, int row) {
     const KeyCode key = ReadKeyCode();
     const uint8_t scan = ScanOf(key);
     // Each step sees the result of the one before.
-    if (scan == DownScan && v < 1) {
+    if (scan == editor_keys::DownScan && v < 1) {
       v = -1;
     }
-    if (scan == DownScan && v > 0) {
+    if (scan == editor_keys::DownScan && v > 0) {
       v = (v - 1) / 10 * 10;
     }
-    if (scan == UpScan && v >= 0) {
+    if (scan == editor_keys::UpScan && v >= 0) {
       v = (v / 10 + 1) * 10;
     }
-    if (scan == UpScan && v == -1) {
+    if (scan == editor_keys::UpScan && v == -1) {
       v = 0;
     }
-    if (scan == RightScan) {
+    if (scan == editor_keys::RightScan) {
       v = v + 1;
     }
-    if (scan == LeftScan) {
+    if (scan == editor_keys::LeftScan) {
       v = v - 1;
     }
     v = std::clamp(v, -1, 100);
     draw();
-    if (key == EnterKey) {
+    if (key == editor_keys::Enter) {
       return NumberToText(static_cast<int16_t>(v));
     }
   }
