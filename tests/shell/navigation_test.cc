@@ -1,0 +1,95 @@
+// The key reader's cursor rules and the group changes of the main loop.
+#include <string>
+
+#include "shell/main_screen.h"
+#include "shell_fixture.h"
+
+namespace zel {
+namespace {
+
+struct MoveCase {
+  int group;     // entered from group 1 with Right
+  int startRow;  // reached from row 1 with Down
+  std::string_view keys;
+  int row;  // where the next key read starts
+  int groupAfter;
+};
+
+// clang-format off
+constexpr MoveCase moveCases[] = {
+// group start keys                   row  group
+  {1,  1,  "Up",                      24,  1},  // Up on row 1 wraps to the last row
+  {1,  24, "Down",                    1,   1},  // Down on the last row wraps to row 1
+  {1,  2,  "PgUp",                    1,   1},  // PgUp stops at row 1
+  {1,  5,  "PgUp",                    2,   1},
+  {1,  22, "PgDn",                    24,  1},  // PgDn stops at the last row
+  {1,  20, "PgDn",                    23,  1},
+  {2,  10, "Home",                    1,   2},
+  {2,  3,  "End",                     29,  2},
+  {3,  14, "Down",                    1,   3},
+  {4,  1,  "Up",                      11,  4},
+  {5,  16, "PgDn",                    16,  5},
+  {1,  5,  "Left",                    5,   1},  // no group before the first
+  {5,  3,  "Right",                   3,   5},  // none after the last
+  {1,  5,  "Right",                   1,   2},  // every group starts on row 1
+  {1,  5,  "Right Down Left",         5,   1},  // the row the group had when it was left
+  {1,  5,  "Right Down Left Right",   2,   2},
+  {2,  7,  "Left Right",              7,   2},
+  {1,  3,  "a 7 Space Tab",           3,   1},  // ordinary keys do not move the cursor
+  {1,  3,  "F2 Down F3 F4 F8",        4,   1},  // they end the key read and do nothing else
+  {1,  3,  "Enter",                   3,   1},  // Enter on a Text row edits (script ends in the field)
+};
+// clang-format on
+
+using Navigation = ShellTest;
+
+TEST_F(Navigation, MovesTheCursorAndChangesGroupsByTheTable) {
+  for (const MoveCase& c : moveCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " row " + std::to_string(c.startRow) +
+                 " keys " + std::string(c.keys));
+    ResetProgramState();
+    StartOn();
+    // A run that ends inside a key read has not remembered its row: one script for all.
+    Run("Right*" + std::to_string(c.group - 1) + " Down*" + std::to_string(c.startRow - 1) + " " +
+        std::string(c.keys));
+    EXPECT_EQ(currentGroup, c.groupAfter);
+    EXPECT_EQ(cursorRow, c.row);
+    EXPECT_EQ(+console_.AttributeAt(5, c.row + 4), (14 - c.groupAfter - 8) * 16 + 14);
+  }
+}
+
+TEST_F(Navigation, LeftOnTheFirstGroupDoesNotRedrawThePage) {
+  StartOn();
+  WriteAt(5, 36, "mark", 7);  // a blank row below the group, which a redraw would clear
+  Run("Down*2 Left");
+  EXPECT_EQ(console_.Text(5, 36, 4), "mark");
+  EXPECT_EQ(cursorRow, 3);
+  Run("Right*4");
+  WriteAt(5, 36, "mark", 7);
+  Run("Right");
+  EXPECT_EQ(currentGroup, 5);
+  EXPECT_EQ(console_.Text(5, 36, 4), "mark");
+}
+
+TEST_F(Navigation, FunctionKeysAndAltZClearTheRowOfTheCommand) {
+  StartOn();
+  Run("Down*4 F3");
+  // The pass of F3 ended with no item; the next read started again on the remembered row.
+  EXPECT_EQ(commandKey, 0);
+  EXPECT_EQ(cursorRow, 5);
+  EXPECT_FALSE(modified);
+}
+
+TEST_F(Navigation, EnterOnFileCompletionOnlyBlanksTenCells) {
+  StartOn();
+  Run("Right Down*21 F2");  // F2 only ends the key read, the row is remembered
+  ASSERT_EQ(groupBase + rememberedRow[2], FileCompletionDirective);
+  WriteAt(27, 26, "0123456789AB", 13);
+  Run("Enter");
+  // Blanked by the pass, then the next pass drew the (empty) value and its two blanks.
+  EXPECT_EQ(console_.Text(27, 26, 12), std::string(10, ' ') + "AB");
+  EXPECT_FALSE(modified);
+}
+
+}  // namespace
+}  // namespace zel
