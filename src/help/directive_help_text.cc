@@ -374,6 +374,7 @@ constexpr std::string_view helpCommandSep[] = {
     " See also: SETDOS /C, EscapeChar, ParameterChar  ",
 };
 
+// sic: "CDWinHieght" is the directive's own spelling.
 constexpr std::string_view helpCDWinHieght[] = {
     " CDWinLeft = nnn, CDWinTop = nnn,                 ",
     " CDWinWidth = nnn, CDWinHieght = nnn              ",

@@ -37,7 +37,7 @@ constexpr ExpectedHelp expectedHelp[] = {
   { 22, "UMBEnvironment",  8}, { 23, "UMBHistory",      11}, { 24, "UMBLoad",             7},
   { 31, "AmPm",           10}, { 32, "ANSI",             7}, { 33, "AppendToDir",         4},
   { 34, "BatchEcho",       6}, { 35, "BeepFreq",         9}, { 36, "BeepLength",          5},
-  { 37, "CommandSep",     10}, { 41, "CDWinHieght",     15}, { 42, "CursorIns",          16},
+  { 37, "CommandSep",     10}, { 41, "CDWinHieght",     15}, { 42, "CursorIns",          16},  // sic
   { 43, "CursorOver",      7}, { 44, "DecimalChar",     14}, { 45, "DescriptionMax",     10},
   { 46, "DescriptionName", 7}, { 47, "Descriptions",     6}, { 48, "EditMode",            4},
   { 49, "EscapeChar",     13}, { 50, "EvalMax",          6}, { 51, "EvalMin",             7},
@@ -65,10 +65,12 @@ struct SharedText {
   DirectiveNumber owner;
   std::string_view names[4];
 };
+// clang-format off
 constexpr SharedText sharedTexts[] = {
-    {41, {"CDWinLeft", "CDWinTop", "CDWinWidth", "CDWinHieght"}            },
-    {67, {"PopupWinLeft", "PopupWinTop", "PopupWinWidth", "PopupWinHeight"}},
+  {41, {"CDWinLeft",    "CDWinTop",    "CDWinWidth",    "CDWinHieght"}},  // sic
+  {67, {"PopupWinLeft", "PopupWinTop", "PopupWinWidth", "PopupWinHeight"}},
 };
+// clang-format on
 
 const ExpectedHelp* ExpectedFor(DirectiveNumber number) {
   for (const ExpectedHelp& e : expectedHelp) {
