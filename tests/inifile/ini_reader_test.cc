@@ -1,0 +1,355 @@
+// Reading INI files into both sections: small fixture files, one per group of rules.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "inifile/ini_test_support.h"
+
+namespace zel {
+namespace {
+
+using namespace std::string_literals;
+
+class IniReader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetModelForLoad();
+    ResetFileFaults();
+  }
+  void TearDown() override { ResetFileFaults(); }
+
+  void Load(std::string_view fixture) {
+    const std::optional<IoFailure> failure = ReadIniFile(FixturePath(fixture));
+    ASSERT_FALSE(failure.has_value()) << failure->Report();
+  }
+
+  ScratchDirectory scratch_;
+};
+
+struct ValueCase {
+  std::string_view fixture;
+  int section;
+  std::string_view directive;
+  std::string_view value;
+};
+
+// clang-format off
+constexpr ValueCase valueCases[] = {
+// fixture                          section     directive              value
+  {"names_are_case_blind.ini",      Primary,    "History",             "2048"},
+  {"names_are_case_blind.ini",      Primary,    "Alias",               "2000"},
+  {"names_are_case_blind.ini",      Primary,    "Environment",         "4096"},
+  {"names_are_case_blind.ini",      Primary,    "DirHistory",          "512"},
+  {"names_are_case_blind.ini",      Primary,    "EnvFree",             "128"},   // tab in the name
+  {"names_are_case_blind.ini",      Primary,    "BeepFreq",            "440"},
+  {"sections_and_prefix.ini",       Secondary,  "History",             "2048"},  // 2History before the header
+  {"sections_and_prefix.ini",       Primary,    "History",             "1024"},
+  {"sections_and_prefix.ini",       Primary,    "DirHistory",          "512"},
+  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},   // header with a comment
+  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // [ secondary ]
+  {"sections_and_prefix.ini",       Secondary,  "DirHistory",          "256"},   // 2DirHistory after the header
+  {"sections_and_prefix.ini",       Secondary,  "BeepFreq",            "880"},   // [Primary] does not switch back
+  {"sections_and_prefix.ini",       Primary,    "BeepFreq",            "440"},
+  {"comments_and_semicolons.ini",   Primary,    "History",             "1024"},
+  {"comments_and_semicolons.ini",   Primary,    "Alias",               "1024"},
+  {"comments_and_semicolons.ini",   Primary,    "Environment",         "2048"},
+  {"comments_and_semicolons.ini",   Primary,    "Printer",             "LPT2   "},
+  {"comments_and_semicolons.ini",   Primary,    "HelpOptions",         "/a"},
+  {"comments_and_semicolons.ini",   Primary,    "Swapping",            "XMS, None"},
+  {"number_values.ini",             Primary,    "History",             "1024"},  // 02048
+  {"number_values.ini",             Primary,    "Alias",               "1024"},  // +2048
+  {"number_values.ini",             Primary,    "Environment",         "512"},   // 2048K
+  {"number_values.ini",             Primary,    "EnvFree",             "128"},   // below the bounds
+  {"number_values.ini",             Primary,    "BeepFreq",            "440"},   // above 32767
+  {"number_values.ini",             Primary,    "DirHistory",          "256"},   // far above 16 bits
+  {"number_values.ini",             Primary,    "CursorIns",           "-1"},
+  {"number_values.ini",             Primary,    "CursorOver",          "15"},    // 101
+  {"number_values.ini",             Primary,    "HistMin",             "0"},     // -0
+  {"number_values.ini",             Primary,    "TabStops",            "16"},
+  {"number_values.ini",             Primary,    "ScreenRows",          "50"},    // $10
+  {"number_values.ini",             Primary,    "StackSize",           "8192"},
+  {"number_values.ini",             Primary,    "EvalMax",             "8"},
+  {"number_values.ini",             Primary,    "BeepLength",          "0"},
+  {"choice_values.ini",             Primary,    "INIQuery",            "Yes"},
+  {"choice_values.ini",             Primary,    "LocalAliases",        "No"},
+  {"choice_values.ini",             Primary,    "PauseOnError",        "Yes"},   // y
+  {"choice_values.ini",             Primary,    "EditMode",            "Overstrike"},
+  {"choice_values.ini",             Primary,    "ClearKeyMap",         "On"},
+  {"choice_values.ini",             Secondary,  "ClearKeyMap",         "Off"},   // maybe
+  {"choice_values.ini",             Primary,    "UMBLoad",             "3"},
+  {"choice_values.ini",             Primary,    "UMBALias",            "Yes"},   // yes please
+  {"choice_values.ini",             Primary,    "AmPm",                "Auto"},
+  {"choice_values.ini",             Primary,    "ANSI",                "Sometimes"},
+  {"choice_values.ini",             Primary,    "CommandSep",          "~"},
+  {"choice_values.ini",             Primary,    "EscapeChar",          "Ctrl-y"},
+  {"choice_values.ini",             Primary,    "ParameterChar",       "="},
+  {"choice_values.ini",             Primary,    "DecimalChar",         ","},
+  {"choice_values.ini",             Primary,    "FuzzyCd",             "2"},
+  {"choice_values.ini",             Primary,    "Debug",               "7"},
+  {"colour_values.ini",             Primary,    "StdColors",           "15 On 1"},
+  {"colour_values.ini",             Primary,    "InputColors",         "6 On 9"},
+  {"colour_values.ini",             Primary,    "ListColors",          "7 On 1"},
+  {"colour_values.ini",             Primary,    "SelectColors",        "2"},     // Grey reads as green
+  {"colour_values.ini",             Primary,    "PopupWinColors",      "0"},
+  {"colour_values.ini",             Primary,    "CDWinColors",         "15 On 1"},
+  {"colour_values.ini",             Primary,    "ListboxBarColors",    ""},      // 100 on 1
+  {"colour_values.ini",             Primary,    "ListStatBarColors",   ""},      // 7 on 16
+  {"colour_values.ini",             Primary,    "SelectStatBarColors", "4 On 2"},  // empty words between
+  {"empty_colour_values.ini",       Primary,    "StdColors",           ""},
+  {"empty_colour_values.ini",       Primary,    "InputColors",         ""},
+  {"empty_colour_values.ini",       Primary,    "ListColors",          ""},
+  {"empty_colour_values.ini",       Secondary,  "StdColors",           ""},
+  {"ctrl_z_ends_file.ini",          Primary,    "Alias",               "2000"},
+  {"ctrl_z_ends_file.ini",          Primary,    "History",             "1024"},
+  {"ctrl_z_at_line_start.ini",      Primary,    "History",             "2048"},
+  {"ctrl_z_at_line_start.ini",      Primary,    "Alias",               "1024"},
+  {"line_feeds_only.ini",           Primary,    "History",             "2048"},
+  {"line_feeds_only.ini",           Primary,    "Alias",               "2000"},
+  {"line_feeds_only.ini",           Secondary,  "Alias",               "4000"},
+  {"no_final_line_end.ini",         Primary,    "History",             "2048"},
+  {"no_final_line_end.ini",         Primary,    "Alias",               "2000"},
+  {"no_final_line_end_value.ini",   Primary,    "Alias",               "2000"},
+  {"tabs_in_values.ini",            Primary,    "Environment",         "2048"},
+  {"tabs_in_values.ini",            Primary,    "LocalAliases",        "No"},
+  {"tabs_in_values.ini",            Primary,    "UMBEnvironment",      "Yes"},
+  {"tabs_in_values.ini",            Primary,    "Printer",             "LPT2\t"},
+  {"tabs_in_values.ini",            Primary,    "History",             "2048"},  // tab after "="
+  {"tabs_in_values.ini",            Primary,    "StdColors",           "15 On 1"},
+  {"tabs_in_values.ini",            Primary,    "EditMode",            "Insert"},
+  {"tabs_in_values.ini",            Primary,    "CursorIns",           "50"},
+  {"tabs_in_values.ini",            Primary,    "CommandSep",          "~"},
+  {"tabs_in_values.ini",            Primary,    "Alias",               "1024"},  // tab in the name
+  {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                  "},
+  {"old_text_layout.ini",           Primary,    "History",             "2048"},
+};
+// clang-format on
+
+TEST_F(IniReader, GivesEveryFixtureLineTheValueItsRulesSay) {
+  for (const ValueCase& c : valueCases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + std::string(c.directive));
+    ResetModelForLoad();
+    Load(c.fixture);
+    const DirectiveNumber n = NumberOf(c.directive);
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(ValueOf(c.section, n).view(), c.value);
+  }
+}
+
+TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
+  Load("colour_values.ini");
+  struct Fields {
+    std::string_view directive;
+    int foreground, background;
+  };
+  for (const Fields& f : {
+           Fields{"StdColors",        15, 1},
+           Fields{"InputColors",      6,  9},
+           Fields{"ListColors",       7,  1},
+           Fields{"ListboxBarColors", 0,  0}
+  }) {
+    SCOPED_TRACE(f.directive);
+    EXPECT_EQ(catalogue.minValue[NumberOf(f.directive)], f.foreground);
+    EXPECT_EQ(catalogue.maxValue[NumberOf(f.directive)], f.background);
+  }
+}
+
+TEST_F(IniReader, LeavesCurrentSectionAtTheLastAppliedLine) {
+  Load("sections_and_prefix.ini");  // BeepFreq, the highest number applied, is Secondary
+  EXPECT_EQ(currentSection, Secondary);
+  EXPECT_FALSE(modified);
+}
+
+struct KeyRow {
+  std::string_view directive;
+  std::string_view keyText;
+};
+
+void ExpectKeyRows(int section, std::vector<KeyRow> rows) {
+  const KeyAssignmentList& list = keyLists[section];
+  ASSERT_EQ(list.count, static_cast<int>(rows.size()));
+  EXPECT_EQ(list.cursor, rows.empty() ? 0 : 1);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(list.rows[i + 1].directive, NumberOf(rows[i].directive));
+    EXPECT_EQ(list.rows[i + 1].keyText.view(), rows[i].keyText);
+  }
+}
+
+TEST_F(IniReader, AddsAKeyRowPerKeyLineCutAndCapitalised) {
+  Load("key_rows.ini");
+  ExpectKeyRows(Primary, {
+                             {"Backspace", "Ctrl-H"         },
+                             {"Backspace", "Ctrl-Bksp"      },
+                             {"Help",      "F3"             },
+                             {"ListFind",  "Shift-F12345678"},
+                             {"Del",       "Del"            }
+  });
+  ExpectKeyRows(Secondary, {
+                               {"Up", "Alt-U"}
+  });
+}
+
+TEST_F(IniReader, CutsKeyTextsAtATab) {
+  Load("tabs_in_values.ini");
+  ExpectKeyRows(Primary, {
+                             {"Backspace", "Ctrl-H"}
+  });
+}
+
+TEST_F(IniReader, CollectsColorDirAndFileCompletionLinesUpperCased) {
+  Load("colordir_and_filecompletion.ini");
+  EXPECT_EQ(colorDirText[Primary].view(), "EXE COM:BRIGHT RED ON BLUE; DIRS:BRI WHI ; COMMENT");
+  EXPECT_EQ(fileCompletionText[Primary].view(), "CD:DIRS; SET UNSET:ENV");
+  EXPECT_EQ(colorDirText[Secondary].view(), "BAT:GRE;TXT:YEL");  // two lines, nothing between
+  EXPECT_TRUE(fileCompletionText[Secondary].empty());
+  EXPECT_TRUE(ValueOf(Primary, ColorDirDirective).empty());
+
+  const ColorDirTable& primary = colorDirTables[Primary];
+  ASSERT_EQ(primary.groupsInUse, 2);  // " COMMENT" has no colour part
+  EXPECT_EQ(primary.groups[1].extensionCount, 2);
+  EXPECT_EQ(primary.groups[1].foreground, 12);
+  EXPECT_EQ(primary.groups[1].background, 1);
+  EXPECT_EQ(primary.groups[2].extensions[1], MarkerSlot(AttributeMarker::Dirs));
+  EXPECT_EQ(primary.groups[2].foreground, 15);
+  const ColorDirTable& secondary = colorDirTables[Secondary];
+  ASSERT_EQ(secondary.groupsInUse, 2);
+  EXPECT_EQ(secondary.groups[2].extensions[1].view(), "TXT");
+  EXPECT_EQ(secondary.groups[2].foreground, 6);
+}
+
+TEST_F(IniReader, KeepsTheBeginningOfOverlongColorDirAndFileCompletionTexts) {
+  std::string file = "ColorDir = " + std::string(3000, 'x') + "\r\n";
+  file += "FileCompletion = " + std::string(1500, 'y') + "\r\nHistory = 2048\r\n";
+  ReadIniBuffer(file);
+  EXPECT_EQ(colorDirText[Primary].view(), std::string(MaxColorDirText, 'X'));
+  EXPECT_EQ(fileCompletionText[Primary].view(), std::string(MaxFileCompletionText, 'Y'));
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "2048");
+}
+
+TEST_F(IniReader, StopsAfterTheFiveHundredAndFirstGeneralLine) {
+  std::string file;
+  for (int i = 0; i < 500; ++i) {
+    file += "History = 2048\r\n";
+  }
+  file += "Alias = 2000\r\nEnvironment = 4096\r\nBackspace = F2\r\n";
+  ReadIniBuffer(file);
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");       // the 501st
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Environment")).view(), "512");  // never read
+  EXPECT_EQ(keyLists[Primary].count, 0);
+}
+
+TEST_F(IniReader, KeepsOneHundredAndTwentyKeyRowsTheLastLineInTheLast) {
+  std::string file;
+  for (int i = 1; i <= 125; ++i) {
+    file += "Help = F" + std::to_string(i) + "\r\n";
+  }
+  ReadIniBuffer(file);
+  const KeyAssignmentList& list = keyLists[Primary];
+  ASSERT_EQ(list.count, MaxKeyAssignments);
+  EXPECT_EQ(list.rows[119].keyText.view(), "F119");
+  EXPECT_EQ(list.rows[120].keyText.view(), "F125");
+}
+
+TEST_F(IniReader, CopesWithHostileBytes) {
+  std::string file = "History = 2048\r\n";
+  file += std::string(10 * 1024 * 1024, 'h');  // one 10 MB line without "="
+  file += "\r\nAlias\0 = 2000\r\nEnvironment = 4\0\x1b[2J96\r\n"s;
+  file += "\0\0\xff\xfe=\xff\r\n"s;
+  file += "DirHistory = 512\r\n";
+  ReadIniBuffer(file);
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "2048");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "1024");       // NUL in the name
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Environment")).view(), "512");  // NUL in the number
+  EXPECT_EQ(ValueOf(Primary, NumberOf("DirHistory")).view(), "512");
+}
+
+TEST_F(IniReader, CreatesAMissingFileEmpty) {
+  const std::string path = scratch_ / "new.ini";
+  ASSERT_FALSE(ReadIniFile(path).has_value());
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(ReadBytes(path), "");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+}
+
+TEST_F(IniReader, MapsADosPathOntoTheDriveCaseBlind) {
+  std::filesystem::create_directory(scratch_ / "4DOS");
+  WriteBytes(scratch_ / "4DOS/4DOS.INI", "History = 2048\r\n");
+  ASSERT_FALSE(ReadIniFile("c:\\4dos\\4dos.ini").has_value());
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "2048");
+  EXPECT_EQ(MapPath("C:\\4dos\\new.ini"), scratch_ / "4DOS/new.ini");  // as written when absent
+  EXPECT_EQ(MapPath("/tmp/Some\\Name"), "/tmp/Some\\Name");            // a host path
+}
+
+TEST_F(IniReader, RefusesADirectoryOrFifoWithAClearFailure) {
+  const std::string directory = scratch_ / "dir.ini";
+  const std::string fifo = scratch_ / "fifo.ini";
+  std::filesystem::create_directory(directory);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    int error;
+  };
+  for (const Case& c : {
+           Case{directory, EISDIR},
+           Case{fifo,      EINVAL}
+  }) {
+    SCOPED_TRACE(c.path);
+    const std::optional<IoFailure> failure = ReadIniFile(c.path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->error, c.error);
+    EXPECT_EQ(failure->operation, "open");
+    EXPECT_NE(failure->Report().find(c.path), std::string::npos);
+  }
+}
+
+TEST_F(IniReader, ReportsAReadErrorAndLeavesTheModelUntouched) {
+  const std::string path = scratch_ / "4dos.ini";
+  WriteBytes(path, "History = 2048\r\nBackspace = F2\r\nColorDir = exe:red\r\n");
+  ArmFileFault(FileOperation::Read, 1, EIO);
+  const std::optional<IoFailure> failure = ReadIniFile(path);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, EIO);
+  EXPECT_EQ(failure->operation, "read");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+  EXPECT_EQ(keyLists[Primary].count, 0);
+  EXPECT_TRUE(colorDirText[Primary].empty());
+}
+
+TEST_F(IniReader, NamesTheDosPathAndItsHostPathInTheReport) {
+  ArmFileFault(FileOperation::Create, 1, EACCES);
+  const std::optional<IoFailure> failure = ReadIniFile("c:\\4dos.ini");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Report(),
+            "zel: create c:\\4dos.ini (" + (scratch_ / "4dos.ini") + "): Permission denied");
+}
+
+struct ShownText {
+  int column, row;
+  std::string text;
+  uint8_t attribute;
+};
+std::vector<ShownText> shown;
+
+TEST_F(IniReader, ShowsLoadingAndTheCountOfGeneralLines) {
+  shown.clear();
+  SetIniScreenWriter([](int column, int row, std::string_view text, uint8_t attribute) {
+    shown.push_back({column, row, std::string(text), attribute});
+  });
+  Load("number_values.ini");
+  SetIniScreenWriter(nullptr);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().column, 17);
+  EXPECT_EQ(shown.front().row, 50);
+  EXPECT_EQ(shown.front().text, "                 Loading...                   ");
+  EXPECT_EQ(shown.front().attribute, 46);
+  EXPECT_EQ(shown.back().column, 53);
+  EXPECT_EQ(shown.back().text, "14");
+  EXPECT_EQ(shown.back().attribute, 46);
+}
+
+}  // namespace
+}  // namespace zel
