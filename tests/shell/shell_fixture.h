@@ -3,10 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -91,6 +93,8 @@ class ShellTest : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
+    // Drive C, where the backup of every save goes.
+    ::setenv("ZEL_DRIVE_C", directory_.c_str(), 1);
   }
   void TearDown() override {
     std::error_code ignored;
@@ -99,6 +103,12 @@ class ShellTest : public ::testing::Test {
   }
 
   std::filesystem::path IniPath() const { return directory_ / "4dos.ini"; }
+  std::filesystem::path BackupFile() const { return directory_ / "4dosini.bak"; }
+
+  static std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
 
   // Start-up on an INI file holding `content`, up to the first main screen.
   void StartOn(std::string_view content = {}) {

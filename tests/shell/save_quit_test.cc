@@ -1,0 +1,168 @@
+// Alt-S and Alt-X: the message window, the answers to the prompt, and a save that fails.
+#include <filesystem>
+#include <string>
+
+#include "shell_fixture.h"
+
+namespace zel {
+namespace {
+
+constexpr std::string_view SavedLine = "        File has been saved! Press a key to contiune. ";
+constexpr std::string_view PromptLine =
+    "File has not been saved, do you want to save? (Yes/No/Cancel) ";
+constexpr std::string_view Farewell = "Thank You for using ZEL.\n\n";
+
+class SaveQuit : public ShellTest {
+ protected:
+  // Runs the script to its end expecting the program to end; returns the exit status.
+  int RunToExit(std::string_view script) {
+    console_.Push(Keys(script));
+    try {
+      MainLoop();
+    } catch (const ProcessEnded& ended) {
+      EXPECT_EQ(ended.toStdout, Farewell);
+      EXPECT_FALSE(console_.fullScreen());
+      return ended.status;
+    } catch (const KeyScriptEnded&) {
+      ADD_FAILURE() << "the program did not end";
+    }
+    return -1;
+  }
+
+  // The Pri/Sec window, which the message window covered, is whole again.
+  void ExpectMainScreenBack() {
+    EXPECT_EQ(console_.Text(59, 23, 18), "    Secondary     ");
+    EXPECT_EQ(console_.Text(5, 23, 10), " TreePath ");
+    EXPECT_EQ(+console_.AttributeAt(57, 24), 53);
+  }
+
+  void ExpectMessageWindow(std::string_view message) {
+    const TextMemory& shown = console_.shown();
+    EXPECT_EQ(shown.At(8, 23).character, 0xC9);
+    EXPECT_EQ(+shown.At(8, 23).attribute, 1);
+    EXPECT_EQ(TextAt(9, 23, 3), " \xFE ");
+    EXPECT_EQ(+shown.At(10, 23).attribute, 15);
+    EXPECT_EQ(+shown.At(73, 24).attribute, 5);  // shadow
+    std::string row;
+    for (size_t i = 0; i < message.size(); ++i) {
+      row += static_cast<char>(shown.At(10 + static_cast<int>(i), 25).character);
+      EXPECT_EQ(+shown.At(10 + static_cast<int>(i), 25).attribute, 14) << "column " << 10 + i;
+    }
+    EXPECT_EQ(row, message);
+  }
+};
+
+TEST_F(SaveQuit, AltSWritesTheFileAndConfirmsUntilAnyKey) {
+  StartOn("[Primary]\r\nHistory=2048\r\n");
+  CurrentValue(2) = "2048";
+  modified = true;
+  Run("Down*3 Alt-S");
+  ExpectMessageWindow(SavedLine);
+  EXPECT_FALSE(modified);
+  EXPECT_NE(Contents(IniPath()).find("Alias = 2048"), std::string::npos);
+  EXPECT_EQ(Contents(BackupFile()), "[Primary]\r\nHistory=2048\r\n");
+  // An extended key closes it; the main screen is back with the cursor on the same row.
+  // (A run that ends inside a modal wait cannot be resumed: the keys go in one script.)
+  ResetProgramState();
+  StartOn();
+  Run("Down*3 Alt-S F1");
+  ExpectMainScreenBack();
+  EXPECT_EQ(+console_.AttributeAt(5, 8), 94);
+}
+
+TEST_F(SaveQuit, AltSWithoutChangesStillSavesAndAltXThenEndsAtOnce) {
+  StartOn();
+  Run("Alt-S");
+  ExpectMessageWindow(SavedLine);
+  EXPECT_TRUE(std::filesystem::exists(BackupFile()));
+  EXPECT_EQ(RunToExit("Right Alt-X"), 0);
+}
+
+TEST_F(SaveQuit, AltXWithoutChangesEndsWithoutAPrompt) {
+  StartOn();
+  EXPECT_EQ(RunToExit("Down Alt-X"), 0);
+  EXPECT_EQ(console_.Text(1, 1, 24), "Thank You for using ZEL.");
+}
+
+TEST_F(SaveQuit, ThePromptIgnoresEverythingButYesNoAndCancel) {
+  StartOn();
+  Run("Down*2 Del Down Alt-X Esc Enter Down F1 x Space");
+  ExpectMessageWindow(PromptLine);
+  EXPECT_EQ(console_.Text(10, 25, 62), PromptLine);
+  ResetProgramState();
+  StartOn();
+  Run("Down*2 Del Down Alt-X Esc Enter Down F1 x Space c");
+  ExpectMainScreenBack();
+  EXPECT_EQ(cursorRow, 4);
+  EXPECT_TRUE(modified);
+}
+
+struct AnswerCase {
+  std::string_view answer;
+  bool ends;
+  bool saves;
+};
+constexpr AnswerCase answerCases[] = {
+    {"y", true,  true },
+    {"Y", true,  true },
+    {"n", true,  false},
+    {"N", true,  false},
+    {"c", false, false},
+    {"C", false, false},
+};
+
+TEST_F(SaveQuit, AnswersToThePrompt) {
+  for (const AnswerCase& c : answerCases) {
+    SCOPED_TRACE(std::string(c.answer));
+    ResetProgramState();
+    std::filesystem::remove(BackupFile());
+    StartOn("[Primary]\r\n");
+    CurrentValue(10) = "2048";
+    modified = true;
+    if (c.ends) {
+      EXPECT_EQ(RunToExit("Alt-X " + std::string(c.answer)), 0);
+    } else {
+      Run("Alt-X " + std::string(c.answer));
+    }
+    EXPECT_EQ(Contents(IniPath()).find("History = 2048") != std::string::npos, c.saves);
+    EXPECT_EQ(std::filesystem::exists(BackupFile()), c.saves);
+  }
+}
+
+TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
+  StartOn();
+  CurrentValue(10) = "2048";
+  modified = true;
+  std::filesystem::remove_all(directory_);  // the INI file's directory is gone
+  Run("Down Alt-S");
+  EXPECT_EQ(console_.Text(10, 25, 11), "Not saved: ");
+  const std::string line = console_.Text(10, 25, 62);
+  EXPECT_NE(line.find("No such file or directory. Press a key."), std::string::npos) << line;
+  EXPECT_TRUE(modified);
+  Run("Down Alt-S a");  // a key closes the message; the program goes on
+  ExpectMainScreenBack();
+  EXPECT_EQ(cursorRow, 2);
+  EXPECT_EQ(CurrentValue(10), "2048");
+  // The cause gone, saving works.
+  std::filesystem::create_directories(directory_);
+  Run("Alt-S");
+  ExpectMessageWindow(SavedLine);
+  EXPECT_FALSE(modified);
+  EXPECT_NE(Contents(IniPath()).find("History = 2048"), std::string::npos);
+}
+
+TEST_F(SaveQuit, YesAtThePromptDoesNotEndWhenTheSaveFails) {
+  StartOn();
+  CurrentValue(10) = "2048";
+  modified = true;
+  std::filesystem::remove_all(directory_);
+  Run("Alt-X y");
+  EXPECT_EQ(console_.Text(10, 25, 11), "Not saved: ");
+  Run("Alt-X y Enter");
+  EXPECT_TRUE(modified);
+  ExpectMainScreenBack();
+  EXPECT_EQ(RunToExit("Alt-X n"), 0);
+}
+
+}  // namespace
+}  // namespace zel
