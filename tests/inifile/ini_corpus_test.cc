@@ -1,0 +1,48 @@
+// Real INI files, when a collection of them is at hand: each loads and saves without an
+// error, and loading the saved file and saving it again gives the same bytes.
+#include <filesystem>
+#include <string>
+
+#include "inifile/ini_test_support.h"
+
+namespace zel {
+namespace {
+
+std::filesystem::path CorpusDirectory() {
+  if (const char* corpus = std::getenv("ZEL_INI_CORPUS"); corpus != nullptr) {
+    return corpus;
+  }
+  return std::filesystem::path(ZEL_TEST_DATA) / "../../shared/corpus/ini";
+}
+
+TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
+  const std::filesystem::path corpus = CorpusDirectory();
+  if (!std::filesystem::is_directory(corpus)) {
+    GTEST_SKIP() << "no corpus at " << corpus;
+  }
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".md") {
+      continue;
+    }
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    ScratchDirectory scratch;
+    const std::string path = scratch / "4dos.ini";
+    WriteBytes(path, ReadBytes(entry.path().string()));
+    std::string saved[2];
+    for (std::string& bytes : saved) {
+      ResetModelForLoad();
+      std::optional<IoFailure> failure = ReadIniFile(path);
+      ASSERT_FALSE(failure.has_value()) << failure->Report();
+      failure = WriteIniFile(path);
+      ASSERT_FALSE(failure.has_value()) << failure->Report();
+      bytes = ReadBytes(path);
+    }
+    EXPECT_TRUE(SameBytes(saved[1], saved[0]));
+  }
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,395 @@
+// Writing INI files: golden files byte for byte, round trips, the backup, and saves that
+// fail at every file operation or for real, which must leave every file as it was.
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "inifile/ini_test_support.h"
+
+namespace zel {
+namespace {
+
+void Set(int section, std::string_view directive, std::string_view value) {
+  ValueOf(section, NumberOf(directive)) = value;
+}
+
+void AddKey(int section, std::string_view directive, std::string_view keyText) {
+  AppendAssignment(keyLists[section], NumberOf(directive), keyText);
+}
+
+void BuildNothing() {}
+
+void BuildBothSections() {
+  colorDirText[Primary] = "EXE COM:BRIGHT RED ON BLUE;DIRS:BRI WHI";
+  ParseColorDir(Primary);
+  fileCompletionText[Primary] = "CD:DIRS; SET:ENV";
+  Set(Primary, "4StartPath", "");  // emptied Text: name and " = " alone
+  Set(Primary, "History", "2048");
+  Set(Primary, "UMBEnvironment", "Abcdefghijklmnopqrstuv");
+  Set(Primary, "UMBLoad", "3");
+  Set(Primary, "CommandSep", "~");
+  Set(Primary, "EditMode", "Insert");
+  Set(Primary, "HistLogName", "c:\\4dos\\logs\\hist1.log");  // 22 characters, no comment
+  Set(Primary, "StdColors", "15 On 1");
+  AddKey(Primary, "Backspace", "Ctrl-H");
+  AddKey(Primary, "Backspace", "Ctrl-H");
+  AddKey(Primary, "ListFind", "F");
+  Set(Secondary, "History", "1024");  // equal to the default: not written
+  Set(Secondary, "Alias", "2000");
+  Set(Secondary, "Printer", "LPT2");
+  AddKey(Secondary, "Help", "F3");
+}
+
+void BuildSecondaryKeysOnly() { AddKey(Secondary, "Up", "Alt-U"); }
+
+void BuildSecondaryColorDirOnly() {
+  colorDirText[Secondary] = "BAT:GREEN";
+  ParseColorDir(Secondary);
+}
+
+void BuildSecondaryFileCompletionOnly() { fileCompletionText[Secondary] = "CD:DIRS"; }
+
+struct GoldenCase {
+  std::string_view golden;
+  void (*build)();
+};
+
+// clang-format off
+constexpr GoldenCase goldenCases[] = {
+  {"all_default.ini",                    BuildNothing},
+  {"both_sections.ini",                  BuildBothSections},
+  {"secondary_only_keys.ini",            BuildSecondaryKeysOnly},
+  {"secondary_only_colordir.ini",        BuildSecondaryColorDirOnly},
+  {"secondary_only_filecompletion.ini",  BuildSecondaryFileCompletionOnly},
+};
+// clang-format on
+
+class IniWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetModelForLoad();
+    ResetFileFaults();
+  }
+  void TearDown() override { ResetFileFaults(); }
+
+  void Save() {
+    const std::optional<IoFailure> failure = WriteIniFile(path_);
+    ASSERT_FALSE(failure.has_value()) << failure->Report();
+  }
+  void Load() {
+    ResetModelForLoad();
+    const std::optional<IoFailure> failure = ReadIniFile(path_);
+    ASSERT_FALSE(failure.has_value()) << failure->Report();
+  }
+
+  ScratchDirectory scratch_;
+  std::string path_ = scratch_ / "4dos.ini";
+};
+
+TEST_F(IniWriter, WritesTheGoldenFileOfEachModel) {
+  for (const GoldenCase& c : goldenCases) {
+    SCOPED_TRACE(c.golden);
+    ResetModelForLoad();
+    c.build();
+    Save();
+    EXPECT_TRUE(SameBytes(ReadBytes(path_), ReadBytes(FixturePath(c.golden))));
+  }
+}
+
+TEST_F(IniWriter, WritesAFileItReadAsTheSameBytes) {
+  for (const GoldenCase& c : goldenCases) {
+    SCOPED_TRACE(c.golden);
+    const std::string golden = ReadBytes(FixturePath(c.golden));
+    WriteBytes(path_, golden);
+    Load();
+    Save();
+    EXPECT_TRUE(SameBytes(ReadBytes(path_), golden));
+  }
+}
+
+TEST_F(IniWriter, RewritesAnOldLayoutTextLineWithoutFillerOrComment) {
+  WriteBytes(path_, ReadBytes(FixturePath("old_text_layout.ini")));
+  Load();
+  Save();
+  const std::string saved = ReadBytes(FixturePath("old_text_layout_saved.ini"));
+  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+  Load();
+  Save();
+  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+}
+
+TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
+  WriteBytes(path_, ReadBytes(FixturePath("empty_colour_values.ini")));
+  Load();
+  Save();
+  EXPECT_EQ(ReadBytes(path_), "");
+}
+
+TEST_F(IniWriter, DropsCommentsHeadersAndDefaultsAndKeepsDirectiveOrder) {
+  WriteBytes(path_,
+             "; my settings\r\n[Primary]\r\n\r\nHistory = 1024\r\nUnknownThing = 5\r\n"
+             "Alias = 2000\r\nEnvironment = 4096\r\n4StartPath = c:\\4dos\r\n");
+  Load();
+  Save();
+  EXPECT_EQ(ReadBytes(path_),
+            "Alias = 2000                                 ; Size of alias list\r\n"
+            "Environment = 4096                           ; Size of environment\r\n");
+}
+
+TEST_F(IniWriter, KeepsThePreviousFileInTheBackupOfEachSave) {
+  const std::string original = "History = 4096\r\n; a comment\r\n";
+  WriteBytes(path_, original);
+  Load();
+  Save();
+  const std::string first = ReadBytes(path_);
+  EXPECT_EQ(ReadBytes(scratch_.backup()), original);
+  Save();
+  EXPECT_EQ(ReadBytes(path_), first);
+  EXPECT_EQ(ReadBytes(scratch_.backup()), first);
+  EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak ");
+}
+
+TEST_F(IniWriter, ClearsModifiedAndRestoresTheCurrentSection) {
+  BuildBothSections();
+  currentSection = Secondary;
+  modified = true;
+  Save();
+  EXPECT_FALSE(modified);
+  EXPECT_EQ(currentSection, Secondary);
+}
+
+std::vector<std::string> shownTexts;
+
+TEST_F(IniWriter, ShowsSavingOnTheBottomLine) {
+  shownTexts.clear();
+  SetIniScreenWriter([](int column, int row, std::string_view text, uint8_t attribute) {
+    shownTexts.push_back(std::to_string(column) + "," + std::to_string(row) + "," +
+                         std::to_string(attribute) + ":" + std::string(text));
+  });
+  Save();
+  SetIniScreenWriter(nullptr);
+  EXPECT_EQ(shownTexts,
+            std::vector<std::string>{"17,50,46:                  Saving...                   "});
+}
+
+TEST_F(IniWriter, SkipsTheBackupWhenTheFileIsGone) {
+  WriteBytes(scratch_.backup(), "older backup");
+  BuildBothSections();
+  Save();
+  EXPECT_EQ(ReadBytes(scratch_.backup()), "older backup");
+  EXPECT_TRUE(SameBytes(ReadBytes(path_), ReadBytes(FixturePath("both_sections.ini"))));
+}
+
+TEST_F(IniWriter, ReplacesTheTargetOfASymbolicLinkAndKeepsItsPermissions) {
+  std::filesystem::create_directory(scratch_ / "real");
+  const std::string target = scratch_ / "real/4dos.ini";
+  WriteBytes(target, "History = 4096\r\n");
+  chmod(target.c_str(), 0604);
+  std::filesystem::create_symlink("real/4dos.ini", path_);
+  Load();
+  Save();
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+  EXPECT_EQ(ReadBytes(target),
+            "History = 4096                               ; Size of history list\r\n");
+  EXPECT_EQ(ReadBytes(scratch_.backup()), "History = 4096\r\n");
+  struct stat st;
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak real ");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "real"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+constexpr FileOperation allOperations[] = {
+    FileOperation::Open, FileOperation::Create, FileOperation::Read,   FileOperation::Write,
+    FileOperation::Sync, FileOperation::Close,  FileOperation::Rename,
+};
+
+TEST_F(IniWriter, LeavesEveryFileAsItWasWhenAnyOperationOfTheSaveFails) {
+  const std::string oldIni = "History = 4096\r\nBackspace = F2\r\n";
+  const std::string oldBackup = "older backup";
+  const std::string expected = ReadBytes(FixturePath("both_sections.ini"));
+  int counts[FileOperationKinds] = {};
+  {
+    ScratchDirectory probe;
+    WriteBytes(probe / "4dos.ini", oldIni);
+    ResetModelForLoad();
+    BuildBothSections();
+    ResetFileFaults();
+    ASSERT_FALSE(WriteIniFile(probe / "4dos.ini").has_value());
+    for (FileOperation op : allOperations) {
+      counts[static_cast<int>(op)] = FileOperationCount(op);
+    }
+  }
+  setenv("ZEL_DRIVE_C", scratch_.path().c_str(), 1);
+  int failurePoints = 0;
+  for (FileOperation op : allOperations) {
+    const int kind = static_cast<int>(op);
+    EXPECT_GT(counts[kind], 0) << "operation kind " << kind << " never happens";
+    for (int nth = 1; nth <= counts[kind]; ++nth) {
+      SCOPED_TRACE("operation kind " + std::to_string(kind) + ", attempt " + std::to_string(nth));
+      ++failurePoints;
+      WriteBytes(path_, oldIni);
+      WriteBytes(scratch_.backup(), oldBackup);
+      ResetModelForLoad();
+      BuildBothSections();
+      modified = true;
+      currentSection = Secondary;
+      ResetFileFaults();
+      ArmFileFault(op, nth, EIO);
+      const std::optional<IoFailure> failure = WriteIniFile(path_);
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_EQ(failure->error, EIO);
+      EXPECT_EQ(ReadBytes(path_), oldIni);
+      const std::string backup = ReadBytes(scratch_.backup());
+      EXPECT_TRUE(backup == oldBackup || backup == oldIni) << backup;
+      EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak ");
+      EXPECT_TRUE(modified);
+      EXPECT_EQ(currentSection, Secondary);
+
+      ResetFileFaults();
+      ASSERT_FALSE(WriteIniFile(path_).has_value());  // the cause is gone
+      EXPECT_TRUE(SameBytes(ReadBytes(path_), expected));
+      EXPECT_EQ(ReadBytes(scratch_.backup()), oldIni);
+      EXPECT_FALSE(modified);
+    }
+  }
+  EXPECT_GE(failurePoints, 20);
+  RecordProperty("failure_points", failurePoints);
+}
+
+// A small tmpfs mounted for a test when the process may mount one.
+class SmallFilesystem {
+ public:
+  SmallFilesystem(const std::string& where, std::string_view options) : where_(where) {
+    std::filesystem::create_directory(where_);
+    mounted_ = geteuid() == 0 &&
+               mount("tmpfs", where_.c_str(), "tmpfs", 0, std::string(options).c_str()) == 0;
+  }
+  ~SmallFilesystem() {
+    if (mounted_) {
+      umount2(where_.c_str(), MNT_DETACH);
+    }
+  }
+  bool mounted() const { return mounted_; }
+  bool MakeReadOnly() {
+    return mount("tmpfs", where_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+ private:
+  std::string where_;
+  bool mounted_ = false;
+};
+
+// Makes the directory unwritable: a read-only mount when running as root (which ignores
+// permission bits), else the permission bits.
+class ReadOnlyDirectory {
+ public:
+  explicit ReadOnlyDirectory(const std::string& where)
+      : where_(where), filesystem_(where, "size=1m") {}
+  // Call after filling the directory.
+  bool Apply() {
+    if (filesystem_.mounted()) {
+      return filesystem_.MakeReadOnly();
+    }
+    return geteuid() != 0 && chmod(where_.c_str(), 0555) == 0;
+  }
+  ~ReadOnlyDirectory() { chmod(where_.c_str(), 0755); }
+
+ private:
+  std::string where_;
+  SmallFilesystem filesystem_;
+};
+
+TEST_F(IniWriter, FailsWithoutDamageInAReadOnlyDirectory) {
+  const std::string directory = scratch_ / "locked";
+  ReadOnlyDirectory locked(directory);
+  path_ = directory + "/4dos.ini";
+  WriteBytes(path_, "History = 4096\r\n");
+  if (!locked.Apply()) {
+    GTEST_SKIP() << "cannot make a read-only directory here";
+  }
+  BuildBothSections();
+  modified = true;
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_TRUE(failure->error == EROFS || failure->error == EACCES) << failure->Report();
+  EXPECT_EQ(failure->operation, "create");
+  EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_TRUE(modified);
+}
+
+TEST_F(IniWriter, FailsWithoutDamageWhenTheBackupCannotBeMade) {
+  const std::string drive = scratch_ / "drive";
+  ReadOnlyDirectory locked(drive);
+  if (!locked.Apply()) {
+    GTEST_SKIP() << "cannot make a read-only directory here";
+  }
+  setenv("ZEL_DRIVE_C", drive.c_str(), 1);
+  WriteBytes(path_, "History = 4096\r\n");
+  BuildBothSections();
+  modified = true;
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->pathGiven, "c:\\4dosini.bak");
+  EXPECT_EQ(failure->pathMapped, drive + "/4dosini.bak");
+  EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+  EXPECT_TRUE(modified);
+}
+
+TEST_F(IniWriter, FailsWithoutDamageWhenTheDirectoryVanished) {
+  const std::string directory = scratch_ / "gone";
+  std::filesystem::create_directory(directory);
+  path_ = directory + "/4dos.ini";
+  WriteBytes(path_, "History = 4096\r\n");
+  Load();
+  std::filesystem::remove_all(directory);
+  modified = true;
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, ENOENT);
+  EXPECT_FALSE(std::filesystem::exists(scratch_.backup()));
+  EXPECT_TRUE(modified);
+}
+
+TEST_F(IniWriter, FailsWithoutDamageOnAFullFilesystem) {
+  const std::string directory = scratch_ / "full";
+  SmallFilesystem small(directory, "size=16k");
+  if (!small.mounted()) {
+    GTEST_SKIP() << "cannot mount a small filesystem here";
+  }
+  path_ = directory + "/4dos.ini";
+  WriteBytes(path_, "History = 4096\r\n");
+  {
+    // Fill every remaining block.
+    std::ofstream filler(directory + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) {
+    }
+  }
+  BuildBothSections();
+  modified = true;
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, ENOSPC) << failure->Report();
+  EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory),
+                          std::filesystem::directory_iterator()),
+            2);
+  EXPECT_TRUE(modified);
+  std::filesystem::remove(directory + "/filler");
+  ASSERT_FALSE(WriteIniFile(path_).has_value());  // room again
+  EXPECT_TRUE(SameBytes(ReadBytes(path_), ReadBytes(FixturePath("both_sections.ini"))));
+}
+
+}  // namespace
+}  // namespace zel
