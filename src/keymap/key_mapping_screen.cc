@@ -3,6 +3,7 @@
 #include "keymap/key_mapping_screen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
