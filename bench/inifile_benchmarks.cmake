@@ -1,0 +1,20 @@
+# Benchmarks of the INI reader and writer (Google Benchmark), and the peak-memory probe.
+# Include this from bench/CMakeLists.txt; built only when ZEL_BENCH is on, never by the
+# test command. Needs the zel_inifile and zel_model targets.
+#   inifile_bench                      throughput of reading, time of writing
+#   inifile_memory <megabytes> [kind]  peak resident memory while reading such a file
+find_package(benchmark REQUIRED)
+
+add_executable(inifile_bench ${CMAKE_CURRENT_LIST_DIR}/inifile_bench.cc
+                             ${CMAKE_CURRENT_LIST_DIR}/inifile_bench_files.cc)
+target_include_directories(inifile_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(inifile_bench PRIVATE zel_inifile zel_model benchmark::benchmark)
+target_compile_features(inifile_bench PRIVATE cxx_std_20)
+zel_warnings(inifile_bench)
+
+add_executable(inifile_memory ${CMAKE_CURRENT_LIST_DIR}/inifile_memory.cc
+                              ${CMAKE_CURRENT_LIST_DIR}/inifile_bench_files.cc)
+target_include_directories(inifile_memory PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(inifile_memory PRIVATE zel_inifile zel_model)
+target_compile_features(inifile_memory PRIVATE cxx_std_20)
+zel_warnings(inifile_memory)
