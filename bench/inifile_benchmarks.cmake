@@ -3,6 +3,9 @@
 # test command. Needs the zel_inifile and zel_model targets.
 #   inifile_bench                      throughput of reading, time of writing
 #   inifile_memory <megabytes> [kind]  peak resident memory while reading such a file
+if(NOT ZEL_BENCH)
+  return()
+endif()
 find_package(benchmark REQUIRED)
 
 add_executable(inifile_bench ${CMAKE_CURRENT_LIST_DIR}/inifile_bench.cc
