@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -490,6 +491,14 @@ int PtySession::PcAttributeAt(int column, int row) const {
     background += 8;
   }
   return background * 16 + PcColourOfAnsi(c.fg);
+}
+
+bool PtySession::CookedMode() const {
+  termios t{};
+  if (tcgetattr(master_, &t) != 0) {
+    return false;
+  }
+  return (t.c_lflag & ECHO) && (t.c_lflag & ICANON) && (t.c_lflag & ISIG) && (t.c_oflag & OPOST);
 }
 
 std::string PtySession::RowText(int row) const {

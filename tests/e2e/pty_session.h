@@ -89,6 +89,8 @@ class PtySession {
   // cell's bit 7 set; -1 when a colour is the terminal's default or not one of the 16.
   int PcAttributeAt(int column, int row) const;
   bool AltScreen() const { return altScreen_; }
+  // The terminal's line discipline echoes and edits lines again (no raw mode left behind).
+  bool CookedMode() const;
   bool CursorVisible() const { return cursorVisible_; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }

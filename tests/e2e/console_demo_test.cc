@@ -1,0 +1,263 @@
+// The console test card in a pseudo-terminal: glyphs and colours as the emulator shows them,
+// keys as their pairs, and the terminal given back on every way out.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "console/cp437.h"
+#include "e2e/pty_session.h"
+
+namespace zel::e2e {
+namespace {
+
+constexpr int GlyphRow = 3, GlyphColumn = 4;
+constexpr int AttributeRow = 21, AttributeColumn = 4;
+constexpr std::string_view Title = "ZEL console test card";
+constexpr std::string_view Farewell = "Thank You for using ZEL.";
+
+SessionOptions Demo(std::vector<std::string> args = {}, int columns = 80, int rows = 50) {
+  SessionOptions o;
+  o.program = ProgramPath("console_demo");
+  o.args = std::move(args);
+  o.columns = columns;
+  o.rows = rows;
+  return o;
+}
+
+void ExpectRestored(PtySession& s) {
+  EXPECT_FALSE(s.AltScreen()) << "still on the alternate screen";
+  EXPECT_TRUE(s.CursorVisible()) << "cursor left hidden";
+  EXPECT_TRUE(s.CookedMode()) << "raw mode left behind";
+  // modifyOtherKeys and metaSendsEscape were asked for, and reset after the last request.
+  const std::string& out = s.Output();
+  EXPECT_GT(out.rfind("\x1b[>4m"), out.rfind("\x1b[>4;2m"));
+  EXPECT_GT(out.rfind("\x1b[?1036r"), out.rfind("\x1b[?1036h"));
+}
+
+std::string Utf8Of(char16_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+TEST(ConsoleDemo, ShowsEveryGlyphAsItsCp437CharacterNeverAsAControl) {
+  PtySession s(Demo());
+  ASSERT_TRUE(s.WaitForText(Title)) << s.ScreenText();
+  EXPECT_TRUE(s.AltScreen());
+  EXPECT_FALSE(s.CursorVisible());
+  for (int b = 0; b < 256; ++b) {
+    const int column = GlyphColumn + (b % 16) * 2, row = GlyphRow + b / 16;
+    const std::string expected = b == 0 || b == 255 ? " " : Utf8Of(Cp437Unicode[b]);
+    EXPECT_EQ(s.CellAt(column, row).glyph, expected) << "byte " << b;
+  }
+  // Spot checks against the table itself: smiley, Esc's arrow, house, double corner, e acute.
+  EXPECT_EQ(s.CellAt(GlyphColumn + 2, GlyphRow).glyph, "☺");
+  EXPECT_EQ(s.CellAt(GlyphColumn + 22, GlyphRow + 1).glyph, "←");
+  EXPECT_EQ(s.CellAt(GlyphColumn + 30, GlyphRow + 7).glyph, "⌂");
+  EXPECT_EQ(s.CellAt(GlyphColumn + 18, GlyphRow + 12).glyph, "╔");
+  EXPECT_EQ(s.CellAt(GlyphColumn + 4, GlyphRow + 8).glyph, "é");
+  // No glyph moved the cursor: the window to the right of the grid stands where it belongs.
+  EXPECT_EQ(s.CellAt(58, 9).glyph, "╔");
+}
+
+struct AttributeMode {
+  std::vector<std::string> args;
+  std::vector<std::pair<std::string, std::string>> env;
+};
+
+TEST(ConsoleDemo, ShowsAll256AttributesInBothBitSevenModesAndBothColourDepths) {
+  const AttributeMode modes[] = {
+      {{},           {}                          },
+      {{"--bright"}, {}                          },
+      {{},           {{"COLORTERM", "truecolor"}}},
+      {{"--bright"}, {{"COLORTERM", "24bit"}}    },
+  };
+  for (const AttributeMode& m : modes) {
+    SessionOptions o = Demo(m.args);
+    o.env = m.env;
+    SCOPED_TRACE(m.args.empty() ? "blinking" : "bright");
+    SCOPED_TRACE(m.env.empty() ? "16 colours" : "true colour");
+    PtySession s(o);
+    ASSERT_TRUE(s.WaitForText(Title));
+    s.WaitQuiet();
+    for (int a = 0; a < 256; ++a) {
+      const int column = AttributeColumn + (a % 16) * 3, row = AttributeRow + a / 16;
+      EXPECT_EQ(s.PcAttributeAt(column, row), a) << "attribute " << a;
+      EXPECT_EQ(s.PcAttributeAt(column + 1, row), a) << "attribute " << a;
+      EXPECT_EQ(s.CellAt(column, row).blink, a >= 128 && m.args.empty()) << "attribute " << a;
+      EXPECT_EQ(s.CellAt(column, row).fgRgb, !m.env.empty());
+    }
+  }
+}
+
+TEST(ConsoleDemo, DrawsTheWindowWithItsShadowAndTitle) {
+  PtySession s(Demo());
+  ASSERT_TRUE(s.WaitForText(Title));
+  for (int row = 10; row <= 18; ++row) {
+    EXPECT_EQ(s.CellAt(78, row).glyph, "▒") << row;
+    EXPECT_EQ(s.PcAttributeAt(78, row), 5) << row;
+  }
+  for (int column = 59; column <= 78; ++column) {
+    EXPECT_EQ(s.CellAt(column, 18).glyph, "▒") << column;
+    EXPECT_EQ(s.PcAttributeAt(column, 18), 5) << column;
+  }
+  EXPECT_EQ(s.CellAt(58, 9).glyph, "╔");
+  EXPECT_EQ(s.PcAttributeAt(58, 9), 5 * 16 + 2);
+  EXPECT_EQ(s.RowText(9).substr(s.RowText(9).find("╔")), "╔ Group ═══════════╗");
+  EXPECT_EQ(s.PcAttributeAt(59, 9), 95);
+  EXPECT_EQ(s.PcAttributeAt(64, 9), 95);
+  EXPECT_EQ(s.CellAt(58, 18).glyph, " ");  // the shadow starts one column in
+  EXPECT_EQ(s.PcAttributeAt(60, 12), 0);   // the interior
+}
+
+struct KeyCase {
+  std::string_view name;
+  KeyDialect dialect;
+  std::string_view shown;
+};
+constexpr KeyCase keyCases[] = {
+    {"F1",         KeyDialect::XtermModifyOtherKeys, "scan 59 char 0"   },
+    {"Alt-S",      KeyDialect::XtermModifyOtherKeys, "scan 31 char 0"   },
+    {"Alt-S",      KeyDialect::XtermLegacy,          "scan 31 char 0"   },
+    {"Ctrl-Enter", KeyDialect::XtermModifyOtherKeys, "scan 28 char 10"  },
+    {"Ctrl-A",     KeyDialect::XtermLegacy,          "scan 30 char 1"   },
+    {"Down",       KeyDialect::XtermModifyOtherKeys, "scan 80 char 224" },
+    {"Ctrl-PgDn",  KeyDialect::XtermModifyOtherKeys, "scan 118 char 224"},
+    {"Shift-F12",  KeyDialect::XtermModifyOtherKeys, "scan 136 char 0"  },
+    {"z",          KeyDialect::XtermModifyOtherKeys, "scan 44 char 122" },
+    {"é",         KeyDialect::XtermModifyOtherKeys, "scan 0 char 130"  },
+    {"Ctrl-C",     KeyDialect::XtermLegacy,          "scan 46 char 3"   },
+};
+
+TEST(ConsoleDemo, ShowsEachKeyAsItsPair) {
+  PtySession s(Demo());
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.WaitQuiet();
+  int count = 0;
+  for (const KeyCase& k : keyCases) {
+    SCOPED_TRACE(k.name);
+    s.SendKey(k.name, k.dialect);
+    ++count;
+    EXPECT_TRUE(s.WaitForText(std::string(k.shown) + " ")) << s.RowText(40);
+    EXPECT_TRUE(s.WaitForText("keys " + std::to_string(count))) << s.RowText(40);
+  }
+  s.SendKey("Esc");
+  EXPECT_TRUE(s.WaitForText("scan 1 char 27"));  // after the Esc wait
+  EXPECT_TRUE(s.running());
+}
+
+TEST(ConsoleDemo, AltXLeavesTheAlternateScreenAndPrintsTheFarewell) {
+  PtySession s(Demo());
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.SendKey("Alt-X");
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->exited);
+  EXPECT_EQ(status->code, 0);
+  ExpectRestored(s);
+  EXPECT_EQ(s.RowText(1), Farewell);
+  EXPECT_EQ(s.RowText(2), "");
+  EXPECT_EQ(s.ScreenText().find(Title), std::string::npos);
+}
+
+TEST(ConsoleDemo, CtrlCAtTheStandardReadExits255Restored) {
+  PtySession s(Demo({"--keycode"}));
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.SendKey("F1");
+  ASSERT_TRUE(s.WaitForText("Code: 15104"));  // 59 x 256
+  s.SendBytes("\x03");
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->exited);
+  EXPECT_EQ(status->code, 255);
+  ExpectRestored(s);
+  EXPECT_EQ(s.ScreenText().find(Farewell), std::string::npos);
+}
+
+TEST(ConsoleDemo, SignalsFromOutsideRestoreTheTerminal) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
+    SCOPED_TRACE(strsignal(signal));
+    PtySession s(Demo());
+    ASSERT_TRUE(s.WaitForText(Title));
+    s.WaitQuiet();
+    s.Signal(signal);
+    const auto status = s.WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_FALSE(status->exited);
+    EXPECT_EQ(status->signal, signal);
+    if (signal != SIGHUP) {
+      ExpectRestored(s);
+    } else {
+      EXPECT_FALSE(s.AltScreen());
+    }
+  }
+}
+
+TEST(ConsoleDemo, SuspendGivesTheTerminalBackAndResumeRepaints) {
+  PtySession s(Demo());
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.SendKey("F2");
+  ASSERT_TRUE(s.WaitForText("scan 60 char 0"));
+  s.Signal(SIGTSTP);
+  ASSERT_TRUE(s.WaitForStop());
+  ExpectRestored(s);
+  EXPECT_EQ(s.ScreenText().find(Title), std::string::npos);
+  s.Signal(SIGCONT);
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.WaitQuiet();
+  EXPECT_TRUE(s.AltScreen());
+  EXPECT_FALSE(s.CookedMode());
+  EXPECT_TRUE(s.WaitForText("scan 60 char 0"));
+  EXPECT_EQ(s.PcAttributeAt(78, 12), 5);
+  s.SendKey("F3");
+  EXPECT_TRUE(s.WaitForText("scan 61 char 0"));
+  s.SendKey("Alt-X");
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 0);
+  ExpectRestored(s);
+}
+
+TEST(ConsoleDemo, ASmallTerminalShowsTheSizeNoticeUntilItIsLargeEnough) {
+  PtySession s(Demo({}, 80, 24));
+  ASSERT_TRUE(s.WaitForText("ZEL needs a terminal of 80 x 50.")) << s.ScreenText();
+  EXPECT_TRUE(s.WaitForText("This one is 80 x 24."));
+  EXPECT_TRUE(s.WaitForText("Ctrl-C"));
+  s.SendKey("a");  // held until the screen fits
+  s.WaitQuiet();
+  EXPECT_EQ(s.ScreenText().find(Title), std::string::npos);
+  s.Resize(100, 40);
+  EXPECT_TRUE(s.WaitForText("This one is 100 x 40."));
+  s.Resize(80, 50);
+  ASSERT_TRUE(s.WaitForText(Title));
+  EXPECT_TRUE(s.WaitForText("scan 30 char 97"));
+  EXPECT_EQ(s.PcAttributeAt(78, 12), 5);
+  s.Resize(60, 20);
+  EXPECT_TRUE(s.WaitForText("This one is 60 x 20."));
+  s.SendBytes("\x03");
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 255);
+  ExpectRestored(s);
+}
+
+TEST(ConsoleDemo, ALargerTerminalShowsTheScreenAtTheTopLeft) {
+  PtySession s(Demo({}, 100, 60));
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.WaitQuiet();
+  EXPECT_EQ(s.CellAt(78, 12).glyph, "▒");
+  EXPECT_EQ(s.RowText(55), "");
+  EXPECT_EQ(s.CellAt(90, 1).glyph, " ");
+}
+
+}  // namespace
+}  // namespace zel::e2e
