@@ -30,16 +30,23 @@ void DrawMessageWindow(std::string_view message) {
   WriteAt(10, 25, message, 14);
 }
 
-// "Not saved: <path>: <reason>. Press a key.", the path shortened from its front when the
-// line would not fit the window.
+// "Not saved: <path>: <reason>. Press a key." When that does not fit the window, the path
+// is shortened to its file name, and then from its front.
 std::string NotSavedMessage(const IoFailure& failure) {
   constexpr std::string_view Lead = "Not saved: ";
   constexpr std::string_view Tail = ". Press a key.";
-  std::string path = failure.pathGiven;
   const size_t fixed = Lead.size() + 2 + failure.message.size() + Tail.size();
-  if (fixed + path.size() > MessageWidth) {
-    const size_t room = MessageWidth > fixed + 3 ? MessageWidth - fixed - 3 : 0;
-    path = "..." + path.substr(path.size() - std::min(room, path.size()));
+  const size_t room = MessageWidth > fixed ? MessageWidth - fixed : 0;
+  std::string path = failure.pathGiven;
+  if (path.size() > room) {
+    const size_t slash = path.find_last_of("/\\");
+    if (slash != std::string::npos && slash > 0) {
+      path = path.substr(slash + 1);
+    }
+  }
+  if (path.size() > room) {
+    const size_t keep = room > 3 ? room - 3 : 0;
+    path = "..." + path.substr(path.size() - std::min(keep, path.size()));
   }
   std::string line = std::string(Lead) + path + ": " + failure.message + std::string(Tail);
   if (line.size() > MessageWidth) {

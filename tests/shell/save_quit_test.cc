@@ -135,9 +135,10 @@ TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
   modified = true;
   std::filesystem::remove_all(directory_);  // the INI file's directory is gone
   Run("Down Alt-S");
-  EXPECT_EQ(console_.Text(10, 25, 11), "Not saved: ");
-  const std::string line = console_.Text(10, 25, 62);
-  EXPECT_NE(line.find("No such file or directory. Press a key."), std::string::npos) << line;
+  // The path is too long for the window: its file name stands for it.
+  EXPECT_EQ(console_.Text(10, 25, 62),
+            "Not saved: 4dos.ini: No such file or directory. Press a key.  ");
+  EXPECT_EQ(+console_.AttributeAt(10, 25), 14);
   EXPECT_TRUE(modified);
   Run("Down Alt-S a");  // a key closes the message; the program goes on
   ExpectMainScreenBack();

@@ -13,32 +13,16 @@
 #include <string_view>
 
 #include "console/headless_console.h"
-#include "console/keys.h"
 #include "console/text_memory.h"
-#include "keymap/key_mapping_screen.h"
-#include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
-#include "model/key_directives.h"
 #include "model/section_values.h"
+#include "program_state.h"
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/key_script.h"
 
 namespace zel {
-
-// Shell state, model and console as a fresh process has them.
-inline void ResetProgramState() {
-  ResetShellState();
-  ClearModel();
-  ResetTextMemory();
-  ResetKeyboard();
-  InitKeyLists();
-  InitColorDir();
-  ResetKeyMappingState();
-  currentSection = Primary;
-  modified = false;
-}
 
 // CP437 bytes of a screen picture written in UTF-8 with the box and mark characters.
 inline std::string Cp437(std::string_view utf8) {
