@@ -2,6 +2,7 @@
 // chosen by the directive's kind, and the exit path.
 #include "shell/main_loop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "colordir/colordir_screen.h"

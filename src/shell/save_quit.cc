@@ -2,6 +2,7 @@
 // prompt. A save that fails keeps every edit: the reason is shown and the program goes on.
 #include "shell/save_quit.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
