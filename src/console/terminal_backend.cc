@@ -75,7 +75,9 @@ void PushUndo(std::string_view bytes, bool restoreTermios = false) {
     return;
   }
   UndoStep& step = undoSteps[n];
-  std::memcpy(step.bytes, bytes.data(), bytes.size());
+  if (!bytes.empty()) {
+    std::memcpy(step.bytes, bytes.data(), bytes.size());
+  }
   step.length = static_cast<uint8_t>(bytes.size());
   step.restoreTermios = restoreTermios;
   undoCount = n + 1;
