@@ -39,6 +39,9 @@ void ReadIniBuffer(std::string_view bytes);
 // Copies the INI file byte for byte to the backup file, replacing it. Nothing to do when the
 // INI file does not exist.
 std::optional<IoFailure> BackupIniFile(std::string_view path);
+// The bytes a save writes now, CR LF line ends included. Rebuilds both ColorDir texts from
+// their tables, as saving does.
+std::string IniFileBytes();
 // Backup, then the regenerated file. On failure the INI file is untouched, nothing is left
 // behind, and modified stays set.
 std::optional<IoFailure> WriteIniFile(std::string_view path);

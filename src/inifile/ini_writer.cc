@@ -94,6 +94,17 @@ std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std
 
 }  // namespace
 
+std::string IniFileBytes() {
+  const int rememberedSection = currentSection;
+  std::string bytes;
+  for (const std::string& line : FileLines()) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  currentSection = rememberedSection;
+  return bytes;
+}
+
 std::optional<IoFailure> BackupIniFile(std::string_view path) {
   RawReader source;
   if (auto failure = source.Open(path)) {

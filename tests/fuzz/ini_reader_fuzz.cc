@@ -1,6 +1,7 @@
 // Any bytes as an INI file: the reader must neither crash nor break a bound of the model.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "inifile/ini_file.h"
@@ -74,18 +75,37 @@ void CheckModel() {
   Require(currentSection == Primary || currentSection == Secondary);
 }
 
-}  // namespace
-}  // namespace zel
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace zel;
+void ResetModel() {
   ClearModel();
   InitKeyLists();
   InitColorDir();
   BuildCatalogue();
   ResetSectionValues(Primary);
   ResetSectionValues(Secondary);
+}
+
+bool ColorDirTextsAreFull() {
+  return colorDirText[Primary].size() == MaxColorDirText ||
+         colorDirText[Secondary].size() == MaxColorDirText;
+}
+
+}  // namespace
+}  // namespace zel
+
+// After any bytes, the file a save would write reads back to a model that writes the same
+// file again (unless a rebuilt ColorDir text hit its bound and was cut).
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zel;
+  ResetModel();
   ReadIniBuffer(std::string_view(reinterpret_cast<const char*>(data), size));
   CheckModel();
+  const std::string saved = IniFileBytes();
+  if (ColorDirTextsAreFull()) {
+    return 0;
+  }
+  ResetModel();
+  ReadIniBuffer(saved);
+  CheckModel();
+  Require(IniFileBytes() == saved);
   return 0;
 }
