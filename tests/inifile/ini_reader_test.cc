@@ -306,17 +306,30 @@ TEST_F(IniReader, RefusesADirectoryOrFifoWithAClearFailure) {
   }
 }
 
-TEST_F(IniReader, ReportsAReadErrorAndLeavesTheModelUntouched) {
+TEST_F(IniReader, ReportsAFailedOpenOrReadAndLeavesTheModelUntouched) {
   const std::string path = scratch_ / "4dos.ini";
   WriteBytes(path, "History = 2048\r\nBackspace = F2\r\nColorDir = exe:red\r\n");
-  ArmFileFault(FileOperation::Read, 1, EIO);
-  const std::optional<IoFailure> failure = ReadIniFile(path);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->error, EIO);
-  EXPECT_EQ(failure->operation, "read");
-  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
-  EXPECT_EQ(keyLists[Primary].count, 0);
-  EXPECT_TRUE(colorDirText[Primary].empty());
+  struct Case {
+    FileOperation operation;
+    int error;
+    std::string_view name;
+  };
+  for (const Case& c : {
+           Case{FileOperation::Open, EACCES, "open"},
+           Case{FileOperation::Read, EIO,    "read"}
+  }) {
+    SCOPED_TRACE(c.name);
+    ResetModelForLoad();
+    ResetFileFaults();
+    ArmFileFault(c.operation, 1, c.error);
+    const std::optional<IoFailure> failure = ReadIniFile(path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->error, c.error);
+    EXPECT_EQ(failure->operation, c.name);
+    EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+    EXPECT_EQ(keyLists[Primary].count, 0);
+    EXPECT_TRUE(colorDirText[Primary].empty());
+  }
 }
 
 TEST_F(IniReader, NamesTheDosPathAndItsHostPathInTheReport) {
