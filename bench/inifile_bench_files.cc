@@ -5,11 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "model/colordir_model.h"
-#include "model/directive_catalogue.h"
-#include "model/key_directives.h"
-#include "model/section_values.h"
-
 namespace zel {
 
 void WriteBenchFile(const std::string& path, BenchFileKind kind, size_t megabytes) {
@@ -49,17 +44,6 @@ void WriteBenchFile(const std::string& path, BenchFileKind kind, size_t megabyte
     std::fwrite(block.data(), 1, block.size(), out);
   }
   std::fclose(out);
-}
-
-void ResetBenchModel() {
-  ClearModel();
-  InitKeyLists();
-  InitColorDir();
-  BuildCatalogue();
-  ResetSectionValues(Primary);
-  ResetSectionValues(Secondary);
-  currentSection = Primary;
-  modified = false;
 }
 
 }  // namespace zel

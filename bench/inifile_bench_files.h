@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "inifile/fresh_model.h"
+
 namespace zel {
 
 enum class BenchFileKind {
@@ -14,7 +16,5 @@ enum class BenchFileKind {
 
 // Writes about megabytes MB of lines of the kind to the path.
 void WriteBenchFile(const std::string& path, BenchFileKind kind, size_t megabytes);
-// The model as start-up leaves it before the file is read.
-void ResetBenchModel();
 
 }  // namespace zel

@@ -10,14 +10,14 @@ find_package(benchmark REQUIRED)
 
 add_executable(inifile_bench ${CMAKE_CURRENT_LIST_DIR}/inifile_bench.cc
                              ${CMAKE_CURRENT_LIST_DIR}/inifile_bench_files.cc)
-target_include_directories(inifile_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(inifile_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../tests)
 target_link_libraries(inifile_bench PRIVATE zel_inifile zel_model benchmark::benchmark)
 target_compile_features(inifile_bench PRIVATE cxx_std_20)
 zel_warnings(inifile_bench)
 
 add_executable(inifile_memory ${CMAKE_CURRENT_LIST_DIR}/inifile_memory.cc
                               ${CMAKE_CURRENT_LIST_DIR}/inifile_bench_files.cc)
-target_include_directories(inifile_memory PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(inifile_memory PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../tests)
 target_link_libraries(inifile_memory PRIVATE zel_inifile zel_model)
 target_compile_features(inifile_memory PRIVATE cxx_std_20)
 zel_warnings(inifile_memory)

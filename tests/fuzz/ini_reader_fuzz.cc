@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "inifile/fresh_model.h"
 #include "inifile/ini_file.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
@@ -75,15 +76,6 @@ void CheckModel() {
   Require(currentSection == Primary || currentSection == Secondary);
 }
 
-void ResetModel() {
-  ClearModel();
-  InitKeyLists();
-  InitColorDir();
-  BuildCatalogue();
-  ResetSectionValues(Primary);
-  ResetSectionValues(Secondary);
-}
-
 bool ColorDirTextsAreFull() {
   return colorDirText[Primary].size() == MaxColorDirText ||
          colorDirText[Secondary].size() == MaxColorDirText;
@@ -96,14 +88,14 @@ bool ColorDirTextsAreFull() {
 // file again (unless a rebuilt ColorDir text hit its bound and was cut).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zel;
-  ResetModel();
+  ResetModelForLoad();
   ReadIniBuffer(std::string_view(reinterpret_cast<const char*>(data), size));
   CheckModel();
   const std::string saved = IniFileBytes();
   if (ColorDirTextsAreFull()) {
     return 0;
   }
-  ResetModel();
+  ResetModelForLoad();
   ReadIniBuffer(saved);
   CheckModel();
   Require(IniFileBytes() == saved);

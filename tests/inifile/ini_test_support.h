@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "inifile/file_access.h"
+#include "inifile/fresh_model.h"
 #include "inifile/ini_file.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
@@ -37,18 +38,6 @@ inline std::string ReadBytes(const std::string& path) {
 inline void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Every value at its default in both sections, empty key lists and ColorDir tables.
-inline void ResetModelForLoad() {
-  ClearModel();
-  InitKeyLists();
-  InitColorDir();
-  BuildCatalogue();
-  ResetSectionValues(Primary);
-  ResetSectionValues(Secondary);
-  currentSection = Primary;
-  modified = false;
 }
 
 // The number of the general or key directive with that INI name; 0 when none has it.
