@@ -256,10 +256,17 @@ void RunCaseFolder(const std::string& folderName) {
       if (!ended) {
         ADD_FAILURE() << "the program did not end\n" << session.ScreenText();
       } else {
-        EXPECT_TRUE(ended->exited) << "killed by signal " << ended->signal;
-        EXPECT_EQ(ended->code, std::stoi(*status));
+        const std::string expected = Trim(*status);
+        if (expected.starts_with("SIG")) {
+          EXPECT_FALSE(ended->exited) << "exited with " << ended->code;
+          EXPECT_EQ(ended->signal, SignalNumber(expected));
+        } else {
+          EXPECT_TRUE(ended->exited) << "killed by signal " << ended->signal;
+          EXPECT_EQ(ended->code, std::stoi(expected));
+        }
         EXPECT_FALSE(session.AltScreen()) << "the alternate screen was not left";
         EXPECT_TRUE(session.CursorVisible()) << "the cursor was left hidden";
+        EXPECT_TRUE(session.CookedMode()) << "raw mode was left behind";
       }
     } else if (!session.running()) {
       ADD_FAILURE() << "the program ended, but the case gives no status";
@@ -325,7 +332,14 @@ void RegisterCases() {
   std::sort(folders.begin(), folders.end());
   for (const fs::path& f : folders) {
     const std::string folder = f.string();
-    ::testing::RegisterTest("Case", f.filename().c_str(), nullptr, nullptr, __FILE__, __LINE__,
+    // A '-' in a filter starts the patterns to leave out, so test names spell it '_'.
+    std::string name = f.filename().string();
+    for (char& c : name) {
+      if (!std::isalnum(static_cast<unsigned char>(c))) {
+        c = '_';
+      }
+    }
+    ::testing::RegisterTest("Case", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                             [folder]() -> ::testing::Test* { return new CaseTest(folder); });
   }
 }
