@@ -340,6 +340,75 @@ TEST_F(HostileInput, ControlBytesInColorDirAndKeyTextsShowAsGlyphs) {
   ExpectQuit(s);
 }
 
+// Colour numbers far outside 0..15, from the file, are not taken as they stand: neither the
+// main screen nor the ColorDir screen shows them, and saving does not write them back.
+TEST_F(HostileInput, OutOfRangeColourNumbersAreNotTakenAsTheyStand) {
+  WriteBytes(ini(), "StdColors=100 On 300\r\nInputColors=-5 On -9\r\nColorDir=EXE:300 On 999\r\n");
+
+  PtySession s(Options());
+  ExpectMainScreen(s);
+  for (int i = 0; i < 3; ++i) {
+    s.SendKey("Right");
+    s.WaitQuiet();
+  }
+  ASSERT_TRUE(s.WaitForText("Color Directives")) << s.ScreenText();
+  EXPECT_EQ(s.RowText(8).find("-5"), std::string::npos) << s.RowText(8);
+  EXPECT_EQ(s.RowText(15).find("100"), std::string::npos) << s.RowText(15);
+  s.SendKey("F6");
+  ASSERT_TRUE(s.WaitForText("Extensions")) << s.ScreenText();
+  s.WaitQuiet();
+  EXPECT_NE(s.RowText(5).find("EXE"), std::string::npos) << s.RowText(5);
+  EXPECT_EQ(s.RowText(3).find("999"), std::string::npos) << s.RowText(3);
+  s.SendKey("F6");
+  s.WaitQuiet();
+  ExpectSaveAndQuit(s);
+  const std::string saved = ReadBytes(ini());
+  EXPECT_EQ(saved.find("100"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("-5"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("999"), std::string::npos) << saved;
+}
+
+// A ColorDir line of 160 000 characters and a FileCompletion line of 100 000: the reader
+// keeps what its texts hold, the ColorDir screen shows its 35 groups, and saving writes
+// texts of bounded length.
+TEST_F(HostileInput, OverlongColorDirAndFileCompletionLinesAreBounded) {
+  std::string colorDir;
+  for (int i = 0; i < 20'000; ++i) {
+    colorDir += "EXE:RED;";
+  }
+  WriteBytes(ini(), "ColorDir=" + colorDir + "\r\nFileCompletion=" + std::string(100'000, 'x') +
+                        "\r\nHistory=2048\r\n");
+
+  PtySession s(Options());
+  ExpectMainScreen(s);
+  EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
+      << s.RowText(14);
+  s.SendKey("F6");
+  ASSERT_TRUE(s.WaitForText("Extensions")) << s.ScreenText();
+  s.WaitQuiet();
+  EXPECT_NE(s.RowText(39).find("35 -  EXE"), std::string::npos) << s.RowText(39);
+  EXPECT_NE(s.RowText(3).find("[210/512]"), std::string::npos) << s.RowText(3);
+  s.SendKey("F6");
+  s.WaitQuiet();
+  ExpectSaveAndQuit(s);
+
+  std::string built;
+  for (int i = 0; i < 35; ++i) {
+    built += "EXE:4;";
+  }
+  const std::string saved = ReadBytes(ini());
+  EXPECT_TRUE(saved.starts_with("ColorDir = " + built + "\r\n")) << saved.substr(0, 300);
+  const size_t completion = saved.find("FileCompletion = ");
+  if (completion != std::string::npos) {
+    const size_t end = saved.find("\r\n", completion);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LE(end - completion - 17, 1048u);
+    EXPECT_EQ(saved.substr(completion + 17, end - completion - 17),
+              std::string(end - completion - 17, 'X'));
+  }
+  EXPECT_NE(saved.find(IniLine("History", "2048", "Size of history list")), std::string::npos);
+}
+
 TEST_F(HostileInput, DirectoryAsIniPathEndsWithOneLineError) {
   fs::create_directories(root_ / "inidir");
 
