@@ -837,8 +837,8 @@ constexpr std::string_view helpStdColors[] = {
 constexpr std::string_view helpClearKeyMap[] = {
     " ClearKeyMap                                     ",
     " Removes every key mapping in effect, the        ",
-    " built-in default keys included.  It is written  ",
-    " alone on its line, with no \"=\" and no value.    ",
+    " built-in default keys included.  On writes the  ",
+    " line, Off (the default) leaves it out.          ",
     "                                                 ",
     " Put it before the key directives of a section.  ",
     " In [Secondary] it drops the mappings inherited  ",
