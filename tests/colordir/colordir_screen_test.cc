@@ -15,6 +15,10 @@
 namespace zel {
 namespace {
 
+// The grey Ctrl-Del as the keyboard delivers it; the key script's "Ctrl-Del" is the other
+// pair of that name, (6, 0), which the screen does not take.
+constexpr std::string_view CtrlDel = "{147,224}";
+
 class ColorDirScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -124,9 +128,103 @@ TEST_F(ColorDirScreenTest, DeletingTheOnlyExtensionOfAMiddleGroupRemovesIt) {
 
 TEST_F(ColorDirScreenTest, DeletesOnFreePlacesChangeNothing) {
   Load("EXE:RED");
-  Run("Right Del Down Ctrl-Del Del");  // slot 2 of row 1 is free; row 2 is the free row
+  // Slot 2 of row 1 is free; row 2 is the free row.
+  Run("Right Del Down " + std::string(CtrlDel) + " Del");
   EXPECT_FALSE(modified);
   EXPECT_EQ(Built(), "EXE:4;");
+}
+
+struct GroupDeletion {
+  std::string_view keys;  // before Ctrl-Del
+  std::string_view built;
+  int cursorColumn, cursorRow;
+};
+
+// clang-format off
+constexpr GroupDeletion groupDeletions[] = {
+// keys          built                   cursor: column row
+  // Row 1 now holds TXT: the cursor comes back to its first free slot.
+  {"Right Right", "TXT:1;DOC:2;",          15,     5},
+  {"Down Left",   "EXE COM BAT:4;DOC:2;",  10,     6},
+  // The last group: its row becomes the free row, the cursor goes to slot 1.
+  {"Down Down",   "EXE COM BAT:4;TXT:1;",  10,     7},
+};
+// clang-format on
+
+TEST_F(ColorDirScreenTest, CtrlDelRemovesTheGroupUnderTheCursor) {
+  for (const GroupDeletion& d : groupDeletions) {
+    SCOPED_TRACE(d.keys);
+    SetUp();
+    Load("EXE COM BAT:RED;TXT:BLU;DOC:GRE");
+    Run(std::string(d.keys) + " " + std::string(CtrlDel), false);
+    EXPECT_EQ(GroupsInUse(), 2);
+    EXPECT_EQ(Group(3).extensionCount, 0);
+    EXPECT_EQ(Group(3).extensions[1], "   ");
+    EXPECT_EQ(Group(3).foreground, 7);
+    EXPECT_EQ(Group(3).background, 0);
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(Built(), d.built);
+    EXPECT_EQ(console_.CharAt(d.cursorColumn, d.cursorRow), 16);
+    EXPECT_EQ(console_.AttributeAt(7, 7), 8);  // the label of row 3, now the free row
+  }
+}
+
+TEST_F(ColorDirScreenTest, DeletingAGroupOfAFullTableEmptiesTheLastPlace) {
+  std::string text;
+  for (int g = 1; g <= 35; ++g) {
+    text += "G" + std::to_string(g) + ":14;";
+  }
+  Load(text);
+  Run(std::string(CtrlDel), false);
+  EXPECT_EQ(GroupsInUse(), 34);
+  EXPECT_EQ(Group(1).extensions[1], "G2");
+  EXPECT_EQ(Group(34).extensions[1], "G35");
+  EXPECT_EQ(Group(35).extensionCount, 0);
+  EXPECT_EQ(Group(35).extensions[1], "   ");
+  EXPECT_EQ(Group(35).foreground, 7);
+  EXPECT_EQ(console_.AttributeAt(5, 39), 8);  // "35 -" in dark grey: the free row
+}
+
+TEST_F(ColorDirScreenTest, TheFreeRowKeepsItsChosenColourWhenAGroupAboveGoes) {
+  // White on blue chosen on the free row 3, then group 2 deleted: the free row moves up to
+  // row 2 with its colour, and the group typed there takes it.
+  Load("EXE:RED;COM:BLU");
+  Run("Down Down F1 Down*8 Right Enter Up " + std::string(CtrlDel) + " Enter t x t Enter Enter");
+  EXPECT_EQ(GroupsInUse(), 2);
+  EXPECT_EQ(Group(3).foreground, 7);
+  EXPECT_EQ(Group(3).background, 0);
+  EXPECT_EQ(Built(), "EXE:4;TXT:15On 1;");
+}
+
+struct CounterCase {
+  std::string_view lastGroup;  // after nine groups of 55 characters
+  std::string_view shown;
+  TextAttribute attribute;
+};
+
+// clang-format off
+constexpr CounterCase counterCases[] = {
+// last group              shown  attribute
+  {"AB ABC ABC:7On 1;",    "512", 95},
+  {"ABC ABC ABC:7On 1;",   "513", 92},  // light red on magenta
+};
+// clang-format on
+
+TEST_F(ColorDirScreenTest, TheCounterTurnsLightRedAbove512) {
+  for (const CounterCase& c : counterCases) {
+    SCOPED_TRACE(c.shown);
+    SetUp();
+    std::string text;
+    for (int g = 1; g <= 9; ++g) {
+      text += "ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC:15;";
+    }
+    Load(text + std::string(c.lastGroup));
+    Run("", false);
+    EXPECT_EQ(console_.Text(49, 3, 10), " [" + std::string(c.shown) + "/512]");
+    EXPECT_EQ(console_.AttributeAt(51, 3), c.attribute);
+    EXPECT_EQ(console_.AttributeAt(53, 3), c.attribute);
+    EXPECT_EQ(console_.AttributeAt(54, 3), 95);
+  }
 }
 
 TEST_F(ColorDirScreenTest, CursorLimits) {
@@ -168,11 +266,15 @@ TEST_F(ColorDirScreenTest, AColourChosenOnTheFreeRowStaysForTheGroupTypedThere) 
 }
 
 TEST_F(ColorDirScreenTest, PreviewShowsTheTextAsWritten) {
-  Load("exe com:bright red on blue;dirs:yellow");
+  Load(
+      "EXE COM:BRIGHT RED ON BLUE;DIRS:YELLOW;A B C D E F G H I J K L M:WHITE;"
+      "ARCHIVE RDONLY SYSTEM HIDDEN:BRIGHT YELLOW ON RED");
   Run("F10", false);
-  const std::string built = Built();
-  EXPECT_EQ(console_.Text(1, 1, static_cast<int>(built.size())), built);
-  EXPECT_EQ(console_.Text(static_cast<int>(built.size()) + 1, 1, 1), " ");
+  // The text from the top-left corner, wrapped at the right edge.
+  EXPECT_EQ(console_.Text(1, 1, 80),
+            "EXE COM:12On 1;DIRS:6;A B C D E F G H I J K L M:7;ARCHIVE RDONLY SYSTEM HIDDEN:1");
+  EXPECT_EQ(console_.Text(1, 2, 7), "4On 4; ");
+  EXPECT_EQ(console_.Text(1, 1, 80) + console_.Text(1, 2, 6), Built());
 }
 
 TEST_F(ColorDirScreenTest, LeavingRedrawsTheMainScreen) {
