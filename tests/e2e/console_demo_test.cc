@@ -259,5 +259,74 @@ TEST(ConsoleDemo, ALargerTerminalShowsTheScreenAtTheTopLeft) {
   EXPECT_EQ(s.CellAt(90, 1).glyph, " ");
 }
 
+TEST(ConsoleDemo, SpeaksTheKittyProtocolWhenTheTerminalAnswersItsProbe) {
+  SessionOptions o = Demo();
+  o.replies = {
+      {"\x1b[?u", "\x1b[?0u"}
+  };
+  PtySession s(o);
+  ASSERT_TRUE(s.WaitForText(Title));
+  EXPECT_NE(s.Output().find("\x1b[>1u"), std::string::npos);
+  EXPECT_EQ(s.Output().find("\x1b[>4;2m"), std::string::npos);
+  constexpr std::pair<std::string_view, std::string_view> kittyKeys[] = {
+      {"\x1b[115;3u", "scan 31 char 0"  }, // Alt-S
+      {"\x1b[13;5u",  "scan 28 char 10" }, // Ctrl-Enter
+      {"\x1b[9;5u",   "scan 148 char 0" }, // Ctrl-Tab
+      {"\x1b[127;5u", "scan 14 char 127"}, // Ctrl-Bksp
+      {"\x1b[27u",    "scan 1 char 27"  }, // Esc
+  };
+  for (const auto& [bytes, shown] : kittyKeys) {
+    s.SendBytes(bytes);
+    EXPECT_TRUE(s.WaitForText(std::string(shown) + " ")) << s.RowText(40);
+  }
+  s.SendBytes("\x1b[120;3u");  // Alt-X
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 0);
+  EXPECT_FALSE(s.AltScreen());
+  EXPECT_GT(s.Output().rfind("\x1b[<u"), s.Output().rfind("\x1b[>1u"));
+  EXPECT_LT(s.Output().rfind("\x1b[<u"), s.Output().rfind("\x1b[?1049l"));
+}
+
+TEST(ConsoleDemo, KeepsAKeyTypedWhileTheProbeWaits) {
+  SessionOptions o = Demo();
+  o.replies = {
+      {"\x1b[c", "\x1b[15~"}
+  };  // F5, ahead of the answer
+  PtySession s(o);
+  ASSERT_TRUE(s.WaitForText(Title));
+  EXPECT_TRUE(s.WaitForText("scan 63 char 0 ")) << s.RowText(40);
+}
+
+TEST(ConsoleDemo, GivesUpTheProbeOfASilentTerminalInTime) {
+  // A terminal that answers nothing: the card still comes, in modifyOtherKeys mode.
+  SessionOptions o = Demo();
+  o.emulatorAnswers = false;
+  PtySession s(o);
+  ASSERT_TRUE(s.WaitForText(Title));
+  EXPECT_NE(s.Output().find("\x1b[>4;2m"), std::string::npos);
+}
+
+TEST(ConsoleDemo, SurvivesAStormOfResizeSignals) {
+  PtySession s(Demo());
+  ASSERT_TRUE(s.WaitForText(Title));
+  for (int i = 0; i < 300; ++i) {
+    s.Signal(SIGWINCH);
+    if (i % 50 == 0) {
+      s.SendKey("F4");
+    }
+  }
+  s.SendKey("F6");
+  ASSERT_TRUE(s.WaitForText("scan 64 char 0 ")) << s.RowText(40);
+  EXPECT_TRUE(s.WaitForText("keys 7"));
+  EXPECT_EQ(s.PcAttributeAt(78, 12), 5);
+  EXPECT_EQ(s.CellAt(GlyphColumn + 2, GlyphRow).glyph, "☺");
+  s.SendKey("Alt-X");
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->code, 0);
+  ExpectRestored(s);
+}
+
 }  // namespace
 }  // namespace zel::e2e

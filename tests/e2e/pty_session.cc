@@ -218,6 +218,11 @@ struct SessionCallbacks {
     }
     return 0;
   }
+  static void OnAnswer(const char* bytes, size_t length, PtySession& s) {
+    if (s.emulatorAnswers_) {
+      OnOutput(bytes, length, s);
+    }
+  }
   static int OnTermProp(VTermProp prop, VTermValue* value, void* user) {
     auto& s = *static_cast<PtySession*>(user);
     if (prop == VTERM_PROP_ALTSCREEN) {
@@ -232,7 +237,7 @@ struct SessionCallbacks {
 namespace {
 
 void ForwardToProgram(const char* bytes, size_t length, void* user) {
-  SessionCallbacks::OnOutput(bytes, length, *static_cast<PtySession*>(user));
+  SessionCallbacks::OnAnswer(bytes, length, *static_cast<PtySession*>(user));
 }
 
 const VTermScreenCallbacks screenCallbacks = {
@@ -300,7 +305,10 @@ namespace {
 }  // namespace
 
 PtySession::PtySession(const SessionOptions& options)
-    : columns_(options.columns), rows_(options.rows) {
+    : columns_(options.columns),
+      rows_(options.rows),
+      replies_(options.replies),
+      emulatorAnswers_(options.emulatorAnswers) {
   vt_ = vterm_new(rows_, columns_);
   vterm_set_utf8(vt_, 1);
   vterm_output_set_callback(vt_, &ForwardToProgram, this);
@@ -365,7 +373,14 @@ bool PtySession::Pump(std::chrono::milliseconds timeout) {
     Reap();
     return false;
   }
+  const size_t before = output_.size();
   output_.append(buffer, static_cast<size_t>(n));
+  for (const auto& [query, reply] : replies_) {
+    const size_t from = before >= query.size() ? before - query.size() + 1 : 0;
+    if (output_.find(query, from) != std::string::npos) {
+      SendBytes(reply);
+    }
+  }
   vterm_input_write(vt_, buffer, static_cast<size_t>(n));
   return true;
 }

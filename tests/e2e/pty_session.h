@@ -27,6 +27,12 @@ struct SessionOptions {
   std::string cwd;                                       // empty: the test's own
   int columns = 80;
   int rows = 50;
+  // When the program writes the first text, the terminal answers with the second at once,
+  // before the emulator sees that output (e.g. a kitty flags answer to CSI ? u, ahead of the
+  // emulator's own answer to CSI c).
+  std::vector<std::pair<std::string, std::string>> replies;
+  // false: the emulator's own answers (device attributes, cursor position) are not sent.
+  bool emulatorAnswers = true;
 };
 
 // How a key name becomes bytes: as xterm sends it after the program asked for
@@ -121,6 +127,8 @@ class PtySession {
   int columns_ = 80;
   int rows_ = 50;
   std::string output_;
+  std::vector<std::pair<std::string, std::string>> replies_;
+  bool emulatorAnswers_ = true;
 };
 
 // The programs a case can run: "zel" (the default) and "console_demo".
