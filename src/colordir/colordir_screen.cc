@@ -51,7 +51,8 @@ bool IsFreeRow(int g) { return g == Table().groupsInUse + 1; }
 
 int CellColumn(int slot) { return 5 * slot + 6; }
 
-// What a cell shows: a marker's label, or the text right-aligned in three columns.
+// What a cell shows: a marker's label, or the text right-aligned in three columns; an empty
+// slot shows three blanks, so that the cell does not keep what an earlier redraw put there.
 std::string CellText(const FixedText<3>& slot) {
   if (slot.size() == 3 && slot[0] == '\xFF' && slot[1] == '\xFF') {
     for (AttributeMarker m :

@@ -115,6 +115,18 @@ TEST_F(ColorDirScreenTest, EditingASlotInUseReplacesOnlyThatSlot) {
   EXPECT_EQ(Built(), "EXE BAT:4;");
 }
 
+TEST_F(ColorDirScreenTest, AnEmptySlotInUseShowsAnEmptyCell) {
+  // The third slot is in use but empty; Del on the first moves it to slot 2, where COM stood.
+  Load("EXE COM :RED");
+  Run("Del", false);
+  EXPECT_EQ(Group(1).extensionCount, 2);
+  EXPECT_EQ(Built(), "COM :4;");
+  EXPECT_EQ(console_.Text(11, 5, 3), "COM");
+  EXPECT_EQ(console_.Text(16, 5, 3), "   ");
+  EXPECT_EQ(console_.AttributeAt(16, 5), 4);
+  EXPECT_EQ(console_.Text(21, 5, 3), "   ");
+}
+
 TEST_F(ColorDirScreenTest, DeletingTheOnlyExtensionOfAMiddleGroupRemovesIt) {
   Load("EXE:RED;COM:BLUE;BAT:GREEN");
   Run("Down Left Del");
