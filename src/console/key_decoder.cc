@@ -10,7 +10,7 @@ namespace zel {
 
 namespace {
 
-enum Modifier : uint8_t { Shift = 1, Alt = 2, Ctrl = 4 };
+enum Modifier : uint8_t { Shift = ShiftHeld, Alt = AltHeld, Ctrl = CtrlHeld };
 
 enum class Named : uint8_t {
   F1,
@@ -341,11 +341,16 @@ std::chrono::milliseconds KeyDecoder::WaitFor() const {
 
 void KeyDecoder::Decode(bool timedOut) {
   while (!pending_.empty()) {
-    const Parsed p = ParseOne(pending_, timedOut);
+    Parsed p = ParseOne(pending_, timedOut);
     if (p.length == 0) {
       return;
     }
+    const bool sequence = pending_[0] == '\x1b' && p.length > 2;
     pending_.erase(0, p.length);
+    if (p.key && sequence && p.key->kind == Key::Kind::Named && options_.linuxConsole &&
+        options_.heldModifiers != nullptr) {
+      p.key->modifiers |= options_.heldModifiers();
+    }
     if (p.key) {
       const KeyStroke pair = PairOf(*p.key);
       if (pair != None) {

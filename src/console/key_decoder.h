@@ -26,7 +26,13 @@ struct KeyDecoderOptions {
   uint8_t eraseByte = 0x7F;   // the terminal's erase character: Backspace; the other of 08/7F
                               // is Ctrl-Backspace
   bool linuxConsole = false;  // ESC Tab is Shift-Tab there (Debian's console keymap)
+  // On the Linux console: the modifiers held now (KeyModifier bits), which its sequences for
+  // function and cursor keys leave out; nothing when unknown.
+  uint8_t (*heldModifiers)() = nullptr;
 };
+
+// The modifier bits of heldModifiers.
+enum KeyModifier : uint8_t { ShiftHeld = 1, AltHeld = 2, CtrlHeld = 4 };
 
 // ZEL_ESCDELAY (milliseconds) when set to a number, else DefaultEscWait.
 std::chrono::milliseconds EscWaitFromEnvironment();

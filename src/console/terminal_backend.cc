@@ -181,6 +181,16 @@ void InstallSignalHandlers() {
   sigaction(SIGWINCH, &action, nullptr);
 }
 
+// The Linux console's shift state (TIOCLINUX 6): Shift is bit 0, Ctrl bit 2, Alt bit 3.
+uint8_t LinuxHeldModifiers() {
+  char state = 6;
+  if (ioctl(ttyIn, TIOCLINUX, &state) != 0) {
+    return 0;
+  }
+  return static_cast<uint8_t>(((state & 1) ? ShiftHeld : 0) | ((state & 4) ? CtrlHeld : 0) |
+                              ((state & 8) ? AltHeld : 0));
+}
+
 // ---- The backend. ----
 
 class TerminalBackend final : public ConsoleBackend {
@@ -240,6 +250,9 @@ TerminalBackend::TerminalBackend() {
   KeyDecoderOptions options;
   options.escWait = EscWaitFromEnvironment();
   options.linuxConsole = style.linuxConsole;
+  if (style.linuxConsole) {
+    options.heldModifiers = &LinuxHeldModifiers;
+  }
   termios t{};
   if (tcgetattr(ttyIn, &t) == 0 && t.c_cc[VERASE] == 0x08) {
     options.eraseByte = 0x08;
@@ -268,8 +281,12 @@ void TerminalBackend::Enter(bool probe) {
   const bool linuxConsole = renderer_.style().linuxConsole;
   // DECSET 1049: the alternate screen, the cursor saved
   enter += "\x1b[?1049h";
-  // DECRST 1049: back to the main screen (the Linux console has none: clear it instead)
-  PushUndo(linuxConsole ? "\x1b[0m\x1b[H\x1b[2J" : "\x1b[?1049l");
+  // DECRST 1049: back to the main screen
+  PushUndo("\x1b[?1049l");
+  if (linuxConsole) {
+    // SGR 0, CUP, ED 2: the Linux console has no alternate screen, so it is cleared instead
+    PushUndo("\x1b[0m\x1b[H\x1b[2J");
+  }
   WriteAll(ttyOut, enter);
   if (probe && !probed_) {
     Probe();

@@ -369,6 +369,25 @@ TEST(KeyDecoder, DecodesTheLinuxConsole) {
   ExpectLettersAndDigits(Form::EscPrefix);
 }
 
+TEST(KeyDecoder, AddsTheLinuxConsolesShiftStateToItsFunctionAndCursorKeys) {
+  KeyDecoderOptions options;
+  options.linuxConsole = true;
+  options.heldModifiers = [] { return uint8_t{CtrlHeld}; };
+  constexpr DecodeCase ctrlHeld[] = {
+      {"\x1b[D",  "Ctrl-Left"},
+      {"\x1b[1~", "Ctrl-Home"},
+      {"\x1b[[A", "Ctrl-F1"  },
+      {"\x1b[6~", "Ctrl-PgDn"},
+      {"\x1b[2~", "Ctrl-Ins" },
+      {"a",       "A"        },
+  };
+  ExpectNames(ctrlHeld, options);
+  options.heldModifiers = [] { return uint8_t{AltHeld}; };
+  EXPECT_EQ(NameOf("\x1b[[E", options), "Alt-F5");
+  options.linuxConsole = false;  // anywhere else the sequence says all
+  EXPECT_EQ(NameOf("\x1b[D", options), "Left");
+}
+
 TEST(KeyDecoder, DecodesRxvt) {
   ExpectNames(rxvtKeys);
   ExpectLettersAndDigits(Form::EscPrefix);

@@ -99,6 +99,24 @@ TEST(ConsoleDemo, ShowsAll256AttributesInBothBitSevenModesAndBothColourDepths) {
   }
 }
 
+TEST(ConsoleDemo, ReachesBrightBackgroundsThroughBlinkOnTheLinuxConsole) {
+  SessionOptions o = Demo({"--bright"});
+  o.env = {
+      {"TERM", "linux"}
+  };
+  PtySession s(o);
+  ASSERT_TRUE(s.WaitForText(Title));
+  s.WaitQuiet();
+  for (int a = 0; a < 256; ++a) {
+    const int column = AttributeColumn + (a % 16) * 3, row = AttributeRow + a / 16;
+    EXPECT_EQ(s.PcAttributeAt(column, row), a) << "attribute " << a;
+    EXPECT_EQ(s.CellAt(column, row).blink, a >= 128) << "attribute " << a;
+  }
+  s.SendKey("Alt-X");
+  ASSERT_TRUE(s.WaitForExit().has_value());
+  ExpectRestored(s);
+}
+
 TEST(ConsoleDemo, DrawsTheWindowWithItsShadowAndTitle) {
   PtySession s(Demo());
   ASSERT_TRUE(s.WaitForText(Title));
