@@ -121,8 +121,8 @@ void Wake(char reason) {
 // ---- Signals. ----
 
 // Termination and crashes: restore, then die of the same signal with its default action.
-void OnFatalSignal(int signal) {
-  UndoAll();
+// The signal's default action from now on, and the signal no longer held off.
+void DefaultActionFor(int signal) {
   struct sigaction dflt {};
   dflt.sa_handler = SIG_DFL;
   sigaction(signal, &dflt, nullptr);
@@ -130,6 +130,11 @@ void OnFatalSignal(int signal) {
   sigemptyset(&set);
   sigaddset(&set, signal);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void OnFatalSignal(int signal) {
+  UndoAll();
+  DefaultActionFor(signal);
   raise(signal);
 }
 
@@ -148,13 +153,7 @@ void InstallSuspendHandler() {
 void OnSuspend(int) {
   const int saved = errno;
   UndoAll();
-  struct sigaction dflt {};
-  dflt.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &dflt, nullptr);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  DefaultActionFor(SIGTSTP);
   raise(SIGTSTP);
   // Continued.
   InstallSuspendHandler();

@@ -34,19 +34,13 @@ void ExpectRestored(PtySession& s) {
   EXPECT_GT(out.rfind("\x1b[?1036r"), out.rfind("\x1b[?1036h"));
 }
 
-std::string Utf8Of(char16_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
+// The program ends by itself with this status, the terminal given back.
+void ExpectEnds(PtySession& s, int code) {
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value()) << "still running";
+  EXPECT_TRUE(status->exited) << "killed by signal " << status->signal;
+  EXPECT_EQ(status->code, code);
+  ExpectRestored(s);
 }
 
 TEST(ConsoleDemo, ShowsEveryGlyphAsItsCp437CharacterNeverAsAControl) {
@@ -177,11 +171,7 @@ TEST(ConsoleDemo, AltXLeavesTheAlternateScreenAndPrintsTheFarewell) {
   PtySession s(Demo());
   ASSERT_TRUE(s.WaitForText(Title));
   s.SendKey("Alt-X");
-  const auto status = s.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(status->exited);
-  EXPECT_EQ(status->code, 0);
-  ExpectRestored(s);
+  ExpectEnds(s, 0);
   EXPECT_EQ(s.RowText(1), Farewell);
   EXPECT_EQ(s.RowText(2), "");
   EXPECT_EQ(s.ScreenText().find(Title), std::string::npos);
@@ -193,11 +183,7 @@ TEST(ConsoleDemo, CtrlCAtTheStandardReadExits255Restored) {
   s.SendKey("F1");
   ASSERT_TRUE(s.WaitForText("Code: 15104"));  // 59 x 256
   s.SendBytes("\x03");
-  const auto status = s.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(status->exited);
-  EXPECT_EQ(status->code, 255);
-  ExpectRestored(s);
+  ExpectEnds(s, 255);
   EXPECT_EQ(s.ScreenText().find(Farewell), std::string::npos);
 }
 
@@ -239,10 +225,7 @@ TEST(ConsoleDemo, SuspendGivesTheTerminalBackAndResumeRepaints) {
   s.SendKey("F3");
   EXPECT_TRUE(s.WaitForText("scan 61 char 0"));
   s.SendKey("Alt-X");
-  const auto status = s.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->code, 0);
-  ExpectRestored(s);
+  ExpectEnds(s, 0);
 }
 
 TEST(ConsoleDemo, ASmallTerminalShowsTheSizeNoticeUntilItIsLargeEnough) {
@@ -262,10 +245,7 @@ TEST(ConsoleDemo, ASmallTerminalShowsTheSizeNoticeUntilItIsLargeEnough) {
   s.Resize(60, 20);
   EXPECT_TRUE(s.WaitForText("This one is 60 x 20."));
   s.SendBytes("\x03");
-  const auto status = s.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->code, 255);
-  ExpectRestored(s);
+  ExpectEnds(s, 255);
 }
 
 TEST(ConsoleDemo, ALargerTerminalShowsTheScreenAtTheTopLeft) {
@@ -340,10 +320,7 @@ TEST(ConsoleDemo, SurvivesAStormOfResizeSignals) {
   EXPECT_EQ(s.PcAttributeAt(78, 12), 5);
   EXPECT_EQ(s.CellAt(GlyphColumn + 2, GlyphRow).glyph, "☺");
   s.SendKey("Alt-X");
-  const auto status = s.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(status->code, 0);
-  ExpectRestored(s);
+  ExpectEnds(s, 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr std::array<uint32_t, 16> VgaRgb = {
 };
 // clang-format on
 
-std::string Utf8(uint32_t c) {
+std::string Utf8Encoded(uint32_t c) {
   std::string s;
   if (c < 0x80) {
     s += static_cast<char>(c);
@@ -85,6 +85,8 @@ int IndexOf(const VTermColor& colour, bool& rgb, bool foreground) {
 }
 
 }  // namespace
+
+std::string Utf8Of(char32_t c) { return Utf8Encoded(static_cast<uint32_t>(c)); }
 
 int PcColourOfAnsi(int ansi) { return PcToAnsi[ansi & 15]; }  // the swap is its own inverse
 int AnsiOfPcColour(int pc) { return PcToAnsi[pc & 15]; }
@@ -482,7 +484,7 @@ CellInfo PtySession::CellAt(int column, int row) const {
     info.glyph = " ";
   } else {
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      info.glyph += Utf8(cell.chars[i]);
+      info.glyph += Utf8Encoded(cell.chars[i]);
     }
   }
   info.fg = IndexOf(cell.fg, info.fgRgb, true);

@@ -45,6 +45,9 @@ enum class KeyDialect { XtermModifyOtherKeys, XtermLegacy };
 // unknown.
 std::string KeyBytes(std::string_view name, KeyDialect dialect = KeyDialect::XtermModifyOtherKeys);
 
+// The UTF-8 bytes of a character.
+std::string Utf8Of(char32_t c);
+
 // ANSI colour index (0..15) to PC colour number, and back: PC 1 (blue) is ANSI 4.
 int PcColourOfAnsi(int ansi);
 int AnsiOfPcColour(int pc);
