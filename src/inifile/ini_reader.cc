@@ -166,10 +166,12 @@ class Scanner {
         colorDir ? nullptr : TextFor(name, "FILECOMPLETION", result_.fileCompletionText);
     const bool wholeLine = colorDir != nullptr || fileCompletion != nullptr;
 
+    // A carriage return is never part of a value, so one among the leading blanks is
+    // skipped with them: the value never starts with a blank.
     int c;
     do {
       c = in_.Next();
-    } while (c != EndOfFile && IsBlank(static_cast<char>(c)));
+    } while (c != EndOfFile && (IsBlank(static_cast<char>(c)) || c == '\r'));
 
     Collected<LineValueLength> value;
     bool endedAtComment = false;

@@ -123,6 +123,8 @@ constexpr ValueCase valueCases[] = {
   {"tabs_in_values.ini",            Primary,    "CursorIns",           "50"},
   {"tabs_in_values.ini",            Primary,    "CommandSep",          "~"},
   {"tabs_in_values.ini",            Primary,    "Alias",               "1024"},  // tab in the name
+  {"carriage_return_after_equals.ini", Primary, "Printer",             "LPT2"},
+  {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                  "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
 };
@@ -197,6 +199,13 @@ TEST_F(IniReader, CutsKeyTextsAtATab) {
   Load("tabs_in_values.ini");
   ExpectKeyRows(Primary, {
                              {"Backspace", "Ctrl-H"}
+  });
+}
+
+TEST_F(IniReader, SkipsACarriageReturnAmongTheBlanksAfterTheEqualsSign) {
+  Load("carriage_return_after_equals.ini");
+  ExpectKeyRows(Primary, {
+                             {"Help", "F3"}
   });
 }
 
