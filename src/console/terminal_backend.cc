@@ -307,8 +307,10 @@ void TerminalBackend::Enter(bool probe) {
     // kitty keyboard protocol: pop the flags
     PushUndo("\x1b[<u");
   } else {
-    // XTSAVE 1036, then metaSendsEscape on: Alt as an Esc prefix
-    enter += "\x1b[?1036s\x1b[?1036h";
+    // XTSAVE 1036: remember metaSendsEscape
+    enter += "\x1b[?1036s";
+    // DECSET 1036: metaSendsEscape on, Alt as an Esc prefix
+    enter += "\x1b[?1036h";
     // XTRESTORE 1036
     PushUndo("\x1b[?1036r");
     // XTMODKEYS: modifyOtherKeys level 2
@@ -422,8 +424,10 @@ void TerminalBackend::ShowSizeNotice() {
       "This one is " + std::to_string(columns_) + " x " + std::to_string(rows_) + ".",
       "Enlarge it, or press Ctrl-C to leave.",
   };
-  // SGR 0, ED 2: a clean screen for the notice
-  std::string out = "\x1b[0m\x1b[2J";
+  // SGR 0: the terminal's own colours for the notice
+  std::string out = "\x1b[0m";
+  // ED 2: the whole screen blank
+  out += "\x1b[2J";
   for (int i = 0; i < 3 && i < rows_; ++i) {
     // CUP: to the start of the notice's row
     out += "\x1b[" + std::to_string(i + 1) + "H";
