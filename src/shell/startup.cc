@@ -113,7 +113,7 @@ void StartUp(std::string_view firstArgument) {
 
 int RunFromCommandLine(int argc, char** argv) {
   const std::string_view first = argc > 1 ? argv[1] : "";
-  if (first == "--help" || first == "-h") {
+  if (first == "--help") {
     std::fwrite(Usage.data(), 1, Usage.size(), stdout);
     return 0;
   }
