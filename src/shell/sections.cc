@@ -40,11 +40,7 @@ void ResetAll() {
 
 void ResetItem() {
   const DirectiveNumber n = groupBase + cursorRow;
-  CurrentValue(n) = catalogue.defaultText[n].view();
-  if (catalogue.kind[n] == ValueKind::Color) {
-    catalogue.minValue[n] = 7;
-    catalogue.maxValue[n] = 0;
-  }
+  ResetValue(currentSection, n);
   WriteAt(26, cursorRow + 4, std::string(BlankingWidth(n), ' '), 7);
   cursorRow = 0;
   modified = true;
