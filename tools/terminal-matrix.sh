@@ -3,7 +3,7 @@
 # extended-keys) on a private Xvfb display and records, for each terminal, what reached the
 # program: every key of the list below is captured on the key mapping screen (Enter, the key)
 # into its own key directive, the file is saved, and the saved names are compared with what the
-# key is called. Also: screenshots of the start-up screen, the size notice after a shrink and the
+# key is called. Ctrl-Up follows every key as a fence (see below). Also: screenshots of the start-up screen, the size notice after a shrink and the
 # repaint after growing back, the exit, the termios state before and after, and the bytes the
 # terminal sends for a few keys before zel starts and after it ended (they must be the same).
 #
@@ -116,7 +116,7 @@ export ZEL_DRIVE_C='$dir/c'
 echo "TERM=\$TERM COLORTERM=\${COLORTERM:-}" >env.txt
 touch before.ready
 python3 '$root/tools/keylog.py' before.hex 6
-script -qef -I in.log -O out.log -c "stty -g >stty-before; '$zel'; echo \\\$? >status; stty -g >stty-after"
+script -qef -I in.log -O out.log -c "stty -g >stty-before; sh -c 'echo \\\$\\\$ >zel.pid; exec $zel'; echo \\\$? >status; stty -g >stty-after"
 touch after.ready
 python3 '$root/tools/keylog.py' after.hex 4
 touch finished
@@ -124,8 +124,15 @@ exec sleep 600
 WRAP
   local command="sh '$dir/run.sh'"
   case $kind in
+    urxvt)
+      # Its searchable-scrollback extension takes Alt-S (and the keys after it) for itself.
+      XS_URXVT_OPTIONS='-pe -searchable-scrollback'
+      ;;
     tmux | tmux-ext)
       outer=xterm
+      # tmux cannot pass the program's request for Alt as an Esc prefix on to xterm, whose
+      # default is to send Alt-a as the character á: tmux users set metaSendsEscape.
+      XS_XTERM_RESOURCE='XTerm*metaSendsEscape: true'
       printf '%s\n' 'set -g status off' 'set -g default-terminal tmux-256color' >"$dir/tmux.conf"
       if [ "$kind" = tmux-ext ]; then
         printf '%s\n' 'set -s extended-keys on' "set -as terminal-features 'xterm*:extkeys'" \
@@ -154,9 +161,13 @@ WRAP
     xdotool key --clearmodifiers "$key"
     sleep 0.8
     if [ "$key" = Escape ]; then sleep 1; fi
-    printf '%s\t%s\t%s\t%s\n' "$slot" "$key" "$name" \
-      "$(tail -c +$((before + 1)) "$dir/in.log" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')" \
-      >>"$dir/keys.raw"
+    local sent
+    sent=$(tail -c +$((before + 1)) "$dir/in.log" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')
+    [ -n "$sent" ] || sent="(nothing)"
+    # Ctrl-Up has no name: it ends a capture that is still waiting (the terminal kept the key,
+    # or the program dropped what it sent) without a row, and the directive window ignores it.
+    xs_keys ctrl+Up
+    printf '%s\t%s\t%s\t%s\n' "$slot" "$key" "$name" "$sent" >>"$dir/keys.raw"
     case $group_end in *" $slot "*) xs_keys Right ;; *) xs_keys Down ;; esac
   done <<<"$keys"
   xs_capture "$dir/captured.png"
@@ -179,6 +190,9 @@ WRAP
   xs_keys $probe_keys
   wait_for "$dir/finished" 10 || true
   xs_stop
+  XS_XTERM_RESOURCE="" XS_URXVT_OPTIONS=""
+  # A zel that did not end keeps script's pseudo-terminal alive: end it.
+  if [ -s "$dir/zel.pid" ] && kill "$(cat "$dir/zel.pid")" 2>/dev/null; then echo "zel did not end" >"$dir/left-running"; fi
   if [ "${kind#tmux}" != "$kind" ]; then tmux -L "zel-matrix-$kind" kill-server 2>/dev/null || true; fi
 
   # The names that were saved, by key directive.

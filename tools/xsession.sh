@@ -33,12 +33,12 @@ xs_start_terminal() {
   shift
   case $kind in
     xterm)
-      xterm -geometry 80x50+0+0 -b 0 -fa "$XS_FONT" -fs "$XS_FONT_SIZE" -bg black -fg grey \
+      xterm ${XS_XTERM_RESOURCE:+-xrm "$XS_XTERM_RESOURCE"} -geometry 80x50+0+0 -b 0 -fa "$XS_FONT" -fs "$XS_FONT_SIZE" -bg black -fg grey \
         -xrm 'XTerm*allowWindowOps: true' -xrm 'XTerm*eightBitInput: true' \
         -title zel-xterm -e sh -c "$1" &
       ;;
     urxvt)
-      urxvt -geometry 80x50+0+0 -b 0 +sb -fn "xft:$XS_FONT:size=$XS_FONT_SIZE" -bg black -fg grey \
+      urxvt ${XS_URXVT_OPTIONS:-} -geometry 80x50+0+0 -b 0 +sb -fn "xft:$XS_FONT:size=$XS_FONT_SIZE" -bg black -fg grey \
         -title zel-urxvt -e sh -c "$1" &
       ;;
     kitty)
