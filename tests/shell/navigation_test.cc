@@ -80,6 +80,65 @@ TEST_F(Navigation, FunctionKeysAndAltZClearTheRowOfTheCommand) {
   EXPECT_FALSE(modified);
 }
 
+struct EditCase {
+  int group;
+  int row;
+  std::string_view keys;  // after Enter on the row
+  std::string_view value;
+  bool modified;
+};
+
+// clang-format off
+constexpr EditCase editCases[] = {
+// group row keys               value          modified
+  {1,  10, "2 0 4 8 Enter",     "2048",        true },  // Number: the field stores the entry
+  {1,  10, "1 0 2 4 Enter",     "1024",        false},  // ... and sets modified only on a change
+  {1,  11, "",                  "Yes",         true },  // YesNo
+  {1,  20, "",                  "1",           true },  // YesNoRegion
+  {2,  1,  "",                  "Auto",        true },  // YesNoAuto
+  {2,  7,  "x",                 "X",           true },  // Character
+  {1,  4,  "a b Enter",         "ab",          true },  // Text
+  {2,  12, "Down Enter",        "90",          true },  // CursorShape
+  {5,  1,  "",                  "On",          true },  // OnOff
+  {2,  18, "",                  "Insert",      true },  // EditMode
+  {2,  14, "",                  ",",           true },  // Separator
+  {2,  23, "",                  "1",           true },  // Level0to3
+  {5,  3,  "",                  "1",           true },  // Level0to2
+  {4,  2,  "Up Enter",          "15",          true },  // Color, from 0 on 0 (empty value)
+  {4,  3,  "Esc",               "",            false},  // ColorDir: that screen's business
+  {2,  22, "",                  "",            false},  // FileCompletion: nothing
+};
+// clang-format on
+
+TEST_F(Navigation, EnterOpensTheEditorOfTheDirectivesKind) {
+  for (const EditCase& c : editCases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + " row " + std::to_string(c.row));
+    ResetProgramState();
+    StartOn();
+    Run("Right*" + std::to_string(c.group - 1) + " Down*" + std::to_string(c.row - 1) + " Enter " +
+        std::string(c.keys));
+    EXPECT_EQ(CurrentValue(groupBase + c.row), c.value);
+    EXPECT_EQ(modified, c.modified);
+    EXPECT_EQ(currentGroup, c.group);
+    EXPECT_EQ(cursorRow, c.row);  // the next read starts on the same row
+    // The next pass drew the value and its two blanks.
+    EXPECT_EQ(console_.Text(27, c.row + 4, static_cast<int>(c.value.size()) + 2),
+              std::string(c.value) + "  ");
+  }
+}
+
+TEST_F(Navigation, TextEntryIsBlankedOverItsWholeFieldBeforeTheValueIsRedrawn) {
+  StartOn();
+  Run("Down*3 Enter a b Enter");
+  ASSERT_EQ(CurrentValue(4), "ab");
+  // The field's blue cells, 27..48, and one more are light grey blanks behind the value
+  // and its two blanks.
+  EXPECT_EQ(console_.Text(27, 8, 23), "ab" + std::string(21, ' '));
+  for (int column = 31; column <= 49; ++column) {
+    EXPECT_EQ(+console_.AttributeAt(column, 8), 7) << "column " << column;
+  }
+}
+
 TEST_F(Navigation, EnterOnFileCompletionOnlyBlanksTenCells) {
   StartOn();
   Run("Right Down*21 F2");  // F2 only ends the key read, the row is remembered
