@@ -15,6 +15,11 @@ cmake --build "$top/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure -j"$jobs"
 
+# The release build that the run command and the package use must compile too.
+cmake -S "$top" -B "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DZEL_TESTS=OFF
+cmake --build "$top/build-release" -j"$jobs"
+"$top/build-release/src/zel" --version
+
 if [ -f "$top/tests/fuzz/CMakeLists.txt" ]; then
   cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_BUILD_TYPE=Debug -DZEL_FUZZ=ON -DZEL_TESTS=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
