@@ -1,6 +1,7 @@
 // The command line and the start-up sequence: console, model, INI file, first main screen.
 #include "shell/startup.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "console/backend.h"
 #include "console/terminal_backend.h"
 #include "console/text_memory.h"
+#include "inifile/file_access.h"
 #include "inifile/ini_file.h"
 #include "keymap/key_mapping_screen.h"
 #include "model/colordir_model.h"
@@ -84,6 +86,10 @@ void StartUp(std::string_view firstArgument) {
   ClearModel();
   iniPath = DefaultIniPath;
   if (!firstArgument.empty()) {
+    // Cut to what iniPath holds, a longer path would name another file.
+    if (firstArgument.size() > iniPath.capacity()) {
+      FailAtStartUp(FailureOf("open", firstArgument, ENAMETOOLONG), false);
+    }
     iniPath = firstArgument;
   }
   if (const std::optional<IoFailure> failure = EnsureIniFile(iniPath)) {

@@ -36,15 +36,33 @@ TEST_F(StartUpTest, ADefaultPathThatCannotBeCreatedEndsWithTheErrorAndAHint) {
   }
 }
 
-TEST_F(StartUpTest, AGivenPathThatCannotBeCreatedEndsWithTheErrorNumber) {
-  const std::string path = (directory_ / "missing" / "my.ini").string();
-  try {
-    StartUp(path);
-    FAIL() << "start-up went on";
-  } catch (const ProcessEnded& ended) {
-    EXPECT_EQ(ended.status, ENOENT);
-    EXPECT_NE(ended.toStderr.find(path), std::string::npos) << ended.toStderr;
-    EXPECT_EQ(ended.toStderr.find("ZEL_DRIVE_C"), std::string::npos) << ended.toStderr;
+struct UnusablePathCase {
+  std::string name;  // under the test's directory
+  int status;
+};
+// clang-format off
+const UnusablePathCase unusablePathCases[] = {
+  {"missing/my.ini",                   ENOENT      },  // its directory does not exist
+  // Cut to the 255 characters iniPath holds, it would name another file.
+  {std::string(300, 'a') + ".ini",     ENAMETOOLONG},
+};
+// clang-format on
+
+TEST_F(StartUpTest, AGivenPathThatCannotBeUsedEndsWithTheErrorNumberAndTouchesNoFile) {
+  for (const UnusablePathCase& c : unusablePathCases) {
+    const std::string path = (directory_ / c.name).string();
+    SCOPED_TRACE(path);
+    ResetProgramState();
+    try {
+      StartUp(path);
+      ADD_FAILURE() << "start-up went on";
+    } catch (const ProcessEnded& ended) {
+      EXPECT_EQ(ended.status, c.status);
+      EXPECT_NE(ended.toStderr.find(path), std::string::npos) << ended.toStderr;
+      EXPECT_EQ(ended.toStderr.find("ZEL_DRIVE_C"), std::string::npos) << ended.toStderr;
+      EXPECT_FALSE(console_.fullScreen());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(directory_));
   }
 }
 
