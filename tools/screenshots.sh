@@ -12,7 +12,7 @@ out=${1:-$root/docs/screenshots}
 build=${ZEL_BUILD_DIR:-$root/build-terminals}
 . "$root/tools/xsession.sh"
 
-cmake -S "$root" -B "$build" -DZEL_TESTS=OFF >/dev/null
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DZEL_TESTS=OFF >/dev/null
 cmake --build "$build" --target zel -j4 >/dev/null
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -36,7 +36,7 @@ xs_keys F5 F6 Down Down Right
 shot colordir
 xs_keys F6 Right Right Right End Return
 xs_keys Up Up Right
-shot colour-chooser
+shot choose-color
 xs_keys Return alt+x n
 for _ in $(seq 50); do [ -e "$work/ended" ] && break; sleep 0.1; done
 ls -l "$out"/*.png

@@ -18,7 +18,7 @@ terminals=${*:-xterm urxvt kitty tmux tmux-ext}
 build=${ZEL_BUILD_DIR:-$root/build-terminals}
 . "$root/tools/xsession.sh"
 
-cmake -S "$root" -B "$build" -DZEL_TESTS=OFF >/dev/null
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DZEL_TESTS=OFF >/dev/null
 cmake --build "$build" --target zel -j4 >/dev/null
 zel=$build/src/zel
 mkdir -p "$out"
