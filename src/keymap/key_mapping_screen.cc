@@ -125,6 +125,8 @@ void DrawBottomLine(DirectiveNumber number) {
   WriteAt(16 + (50 - static_cast<int>(description.size())) / 2, 50, description, 27);
 }
 
+// The key text is padded to 18, so that a short default covers all of the longest one
+// ("Ctrl-R,Ctrl-Bksp") and the line stays inside the directive window's lower frame.
 void DrawDefaultLine(DirectiveNumber number) {
   WriteAt(45, 24, " Default: " + PaddedTo(catalogue.defaultText[number], 18), 71);
 }
