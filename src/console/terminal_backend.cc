@@ -223,6 +223,7 @@ class TerminalBackend final : public ConsoleBackend {
   bool noticeShown_ = false;
   int columns_ = ScreenColumns;
   int rows_ = ScreenRows;
+  Clock::time_point accountedUntil_ = Clock::now();  // input time told to the decoder
   int startColumns_ = 0;
   int startRows_ = 0;
   std::string out_;
@@ -362,8 +363,12 @@ bool TerminalBackend::ReadInput(milliseconds timeout) {
       {ttyIn,       POLLIN, 0},
       {wakePipe[0], POLLIN, 0}
   };
-  const auto start = Clock::now();
   const int ready = poll(fds, wakePipe[0] >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
+  // The decoder hears of all the time since the last input before it hears of new input, so
+  // that a lone Esc that waited long enough stays Esc even when this process was slow to look.
+  const auto passed = std::chrono::duration_cast<milliseconds>(Clock::now() - accountedUntil_);
+  decoder_.Elapsed(passed);
+  accountedUntil_ += passed;
   if (ready > 0 && (fds[1].revents & POLLIN)) {
     HandleWake();
   }
@@ -372,6 +377,7 @@ bool TerminalBackend::ReadInput(milliseconds timeout) {
     const ssize_t n = ::read(ttyIn, buffer, sizeof buffer);
     if (n > 0) {
       decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)));
+      accountedUntil_ = Clock::now();
       return true;
     }
     if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -379,9 +385,7 @@ bool TerminalBackend::ReadInput(milliseconds timeout) {
       OnFatalSignal(SIGHUP);
       std::_Exit(129);
     }
-    return false;
   }
-  decoder_.Elapsed(std::chrono::duration_cast<milliseconds>(Clock::now() - start));
   return false;
 }
 

@@ -342,6 +342,9 @@ PtySession::PtySession(const SessionOptions& options)
   }
   fcntl(events_, F_SETFL, O_NONBLOCK);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
+  if (const char* slave = ptsname(master_)) {
+    slavePath_ = slave;
+  }
 }
 
 PtySession::~PtySession() {
@@ -380,7 +383,7 @@ bool PtySession::Pump(std::chrono::milliseconds timeout) {
   for (const auto& [query, reply] : replies_) {
     const size_t from = before >= query.size() ? before - query.size() + 1 : 0;
     if (output_.find(query, from) != std::string::npos) {
-      SendBytes(reply);
+      SessionCallbacks::OnOutput(reply.data(), reply.size(), *this);
     }
   }
   vterm_input_write(vt_, buffer, static_cast<size_t>(n));
@@ -406,6 +409,27 @@ void PtySession::Reap() {
 
 void PtySession::SendBytes(std::string_view bytes) {
   SessionCallbacks::OnOutput(bytes.data(), bytes.size(), *this);
+  WaitUntilRead(2s);
+  if (bytes == "\x1b") {
+    WaitQuiet(150ms, 150ms);
+  }
+}
+
+void PtySession::WaitUntilRead(std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!eof_ && Clock::now() < deadline) {
+    const int fd = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      return;
+    }
+    int unread = 0;
+    const int r = ioctl(fd, FIONREAD, &unread);
+    close(fd);
+    if (r != 0 || unread == 0) {
+      return;
+    }
+    Pump(5ms);
+  }
 }
 
 void PtySession::SendKey(std::string_view name, KeyDialect dialect) {

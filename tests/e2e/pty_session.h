@@ -76,6 +76,8 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
+  // Each waits until the program has read what was sent. After a lone Esc it waits longer
+  // than the program's Esc wait, so that the next key cannot make it Alt.
   void SendKey(std::string_view name, KeyDialect dialect = KeyDialect::XtermModifyOtherKeys);
   void SendBytes(std::string_view bytes);
   void Resize(int columns, int rows);
@@ -114,9 +116,11 @@ class PtySession {
   // Reads what is there within `timeout`; false when nothing came.
   bool Pump(std::chrono::milliseconds timeout);
   void Reap();  // takes the wait statuses the shell reported
+  void WaitUntilRead(std::chrono::milliseconds timeout);
   friend struct SessionCallbacks;
 
   int master_ = -1;
+  std::string slavePath_;
   int events_ = -1;
   pid_t shell_ = -1;
   pid_t pid_ = -1;
