@@ -11,6 +11,7 @@
 #include "model/section_values.h"
 #include "shell/shell_state.h"
 #include "support/key_script.h"
+#include "support/screen_state.h"
 
 namespace zel {
 namespace {
@@ -21,14 +22,7 @@ constexpr std::string_view CtrlDel = "{147,224}";
 
 class ColorDirScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearModel();
-    BuildCatalogue();
-    InitColorDir();
-    ResetShellState();
-    currentSection = 1;
-    modified = false;
-  }
+  void SetUp() override { ResetScreenTestState(); }
 
   // Runs the screen on the keys; the script ends with F6 unless `leave` is false.
   void Run(std::string_view keys, bool leave = true) {

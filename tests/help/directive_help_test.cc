@@ -15,6 +15,7 @@
 #include "shell/main_screen.h"
 #include "shell/shell_state.h"
 #include "support/key_script.h"
+#include "support/screen_state.h"
 
 namespace zel {
 namespace {
@@ -164,30 +165,12 @@ TEST(DirectiveHelpText, IsEmptyForEveryOtherNumber) {
 // The main screen as the main loop leaves it before F1: drawn, the cursor on a directive.
 class DirectiveHelpViewer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearModel();
-    BuildCatalogue();
-    ResetSectionValues(Secondary);
-    ResetSectionValues(Primary);
-    currentSection = Primary;
-    modified = false;
-    ResetShellState();
-    ResetKeyboard();
-  }
+  void SetUp() override { ResetScreenTestState(); }
 
   // Draws the main screen on the page of n with the cursor on it.
   static void PointAt(DirectiveNumber n) {
-    for (int g = 1; g <= GroupCount; ++g) {
-      const DirectiveGroup& group = directiveGroups[g];
-      if (n > group.offset && n <= group.offset + group.count) {
-        currentGroup = g;
-        previousGroup = g;
-        DrawMainScreen();
-        cursorRow = n - groupBase;
-        return;
-      }
-    }
-    FAIL() << "directive " << n << " is on no page";
+    zel::PointAt(n);
+    DrawMainScreen();
   }
 
   static std::string ShownText(const HeadlessConsole& console, int column, int row, int length) {

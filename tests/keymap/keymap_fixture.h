@@ -13,6 +13,7 @@
 #include "model/section_values.h"
 #include "shell/shell_state.h"
 #include "support/key_script.h"
+#include "support/screen_state.h"
 
 namespace zel {
 
@@ -21,15 +22,8 @@ class KeyMappingTest : public ::testing::Test {
   void SetUp() override { ResetModel(); }
 
   static void ResetModel() {
-    ClearModel();
-    BuildCatalogue();
-    ResetSectionValues(Primary);
-    ResetSectionValues(Secondary);
-    InitKeyLists();
-    ResetShellState();
+    ResetScreenTestState();
     ResetKeyMappingState();
-    currentSection = Primary;
-    modified = false;
   }
 
   // Runs the screen on the keys, which must leave it with F5 and be used up.
