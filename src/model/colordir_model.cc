@@ -58,9 +58,10 @@ constexpr int ColourWordNumber(std::string_view word) {
   return NoColourWord;
 }
 
-// A decimal number, with an optional sign; 0 for anything else and for a number outside
-// the 16 palette colours.
-int ColourNumber(std::string_view word) {
+// A decimal number, with an optional sign; 0 for anything else. A number outside the 16
+// palette colours gives `outOfRange`, a group's initial colour, so that a stray number never
+// turns into black on black.
+int ColourNumber(std::string_view word, int outOfRange) {
   size_t i = 0;
   bool negative = false;
   if (!word.empty() && (word[0] == '-' || word[0] == '+')) {
@@ -80,7 +81,7 @@ int ColourNumber(std::string_view word) {
   if (negative) {
     value = -value;
   }
-  return value >= 0 && value <= 15 ? value : 0;
+  return value >= 0 && value <= 15 ? value : outOfRange;
 }
 
 void Append(FixedText<3>& slot, char c) {
@@ -105,8 +106,8 @@ void DecodeColours(ColorDirGroup& group, const ColourWords& words) {
     return;
   }
   if (static_cast<unsigned char>(words[1][0]) <= '9') {
-    group.foreground = static_cast<int8_t>(ColourNumber(words[1]));
-    group.background = static_cast<int8_t>(ColourNumber(words[2]));
+    group.foreground = static_cast<int8_t>(ColourNumber(words[1], ColorDirGroup{}.foreground));
+    group.background = static_cast<int8_t>(ColourNumber(words[2], ColorDirGroup{}.background));
     return;
   }
   int bright = 0;
