@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "editors/color_values.h"
@@ -25,22 +26,6 @@ constexpr int MaxTextShown = 512;
 constexpr TextAttribute CursorInUse = 14;
 constexpr TextAttribute CursorFree = 11;
 constexpr TextAttribute CursorTyping = 12;
-
-namespace key {
-constexpr int Enter = 13;
-constexpr int Backspace = 8;
-constexpr int Esc = 27;
-constexpr int F1 = 59;
-constexpr int F6 = 64;
-constexpr int F9 = 67;
-constexpr int F10 = 68;
-constexpr int Up = 72;
-constexpr int Left = 75;
-constexpr int Right = 77;
-constexpr int Down = 80;
-constexpr int Del = 83;
-constexpr int CtrlDel = 147;
-}  // namespace key
 
 int cursorGroup = 1;
 int cursorSlot = 1;
@@ -156,14 +141,14 @@ std::string ExtensionField(int column, int row, std::string start) {
     }
     const KeyCode code = ReadKeyCode();
     const uint8_t c = CharOf(code);
-    if (c == key::Enter) {
+    if (c == ascii::Enter) {
       return s;
     }
-    if (c == key::Backspace) {
+    if (c == ascii::Backspace) {
       if (!s.empty()) {
         s.pop_back();
       }
-    } else if (c == key::Esc) {
+    } else if (c == ascii::Esc) {
       s.clear();
     } else if (c > 32 && c != ';') {
       if (s.size() < 3) {
@@ -298,30 +283,30 @@ void ColorDirScreen() {
     const KeyCode code = ReadKeyCode();
     const uint8_t c = CharOf(code);
     const int scan = c == 0 ? ScanOf(code) : -1;
-    if (c == key::Enter) {
+    if (c == ascii::Enter) {
       TypeExtensions();
       modified = true;
-    } else if (scan == key::Down) {
+    } else if (scan == scan::Down) {
       if (cursorGroup < MaxColorDirGroups) {
         if (cursorGroup < Table().groupsInUse + 1) {
           ++cursorGroup;
         }
         cursorSlot = FirstFreeSlot(cursorGroup);
       }
-    } else if (scan == key::Up) {
+    } else if (scan == scan::Up) {
       if (cursorGroup > 1) {
         --cursorGroup;
       }
       cursorSlot = FirstFreeSlot(cursorGroup);
-    } else if (scan == key::Right) {
+    } else if (scan == scan::Right) {
       if (cursorSlot < GroupAt(cursorGroup).extensionCount + 1 && cursorSlot < MaxExtensions) {
         ++cursorSlot;
       }
-    } else if (scan == key::Left) {
+    } else if (scan == scan::Left) {
       if (cursorSlot > 1) {
         --cursorSlot;
       }
-    } else if (scan == key::F9) {
+    } else if (scan == scan::F9) {
       SwitchSection();
       if (cursorGroup > Table().groupsInUse + 1) {
         cursorGroup = 1;
@@ -329,18 +314,18 @@ void ColorDirScreen() {
       if (cursorSlot > GroupAt(cursorGroup).extensionCount) {
         cursorSlot = 1;
       }
-    } else if (scan == key::CtrlDel) {
+    } else if (scan == scan::CtrlDel) {
       DeleteGroup();
-    } else if (scan == key::Del) {
+    } else if (scan == scan::Del) {
       DeleteExtension();
-    } else if (scan == key::F10) {
+    } else if (scan == scan::F10) {
       PreviewColorDir();
-    } else if (scan == key::F1) {
+    } else if (scan == scan::F1) {
       const ColorPair chosen = ChooseGroupColor();
       GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
       GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
       modified = true;
-    } else if (scan == key::F6) {
+    } else if (scan == scan::F6) {
       DrawColorDirTable(BrowsingCursor());
       DrawMainScreen();
       return;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
-#include "editors/editor_keys.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
 #include "shell/main_screen.h"
@@ -85,16 +85,16 @@ ColorPair ChooseColor(ColorPair start) {
     const KeyCode key = ReadKeyCode();
     const ColorPair before = pair;
     switch (ScanOf(key)) {
-      case editor_keys::UpScan:
+      case scan::Up:
         pair.foreground = Wrapped(pair.foreground - 1);
         break;
-      case editor_keys::DownScan:
+      case scan::Down:
         pair.foreground = Wrapped(pair.foreground + 1);
         break;
-      case editor_keys::LeftScan:
+      case scan::Left:
         pair.background = Wrapped(pair.background - 1);
         break;
-      case editor_keys::RightScan:
+      case scan::Right:
         pair.background = Wrapped(pair.background + 1);
         break;
       default:
@@ -103,7 +103,7 @@ ColorPair ChooseColor(ColorPair start) {
     DrawMarkers(before, true);
     DrawMarkers(pair, false);
     DrawSample(pair);
-    if (key == editor_keys::Enter && IsReadable(pair)) {
+    if (key == ascii::Enter && IsReadable(pair)) {
       return pair;
     }
   }

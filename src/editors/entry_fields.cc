@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
-#include "editors/editor_keys.h"
 #include "model/section_values.h"
 #include "shell/shell_state.h"
 
@@ -31,13 +31,13 @@ void DrawTypedField(int column, int row, int width, const std::string& typed) {
 
 // Backspace drops the last character, Esc empties the text; true when the key was one of them.
 bool ApplyEditingKey(KeyCode key, std::string& typed) {
-  if (key == editor_keys::Backspace) {
+  if (key == ascii::Backspace) {
     if (!typed.empty()) {
       typed.pop_back();
     }
     return true;
   }
-  if (key == editor_keys::Esc) {
+  if (key == ascii::Esc) {
     typed.clear();
     return true;
   }
@@ -68,7 +68,7 @@ void NumberField(int column, int row, int minValue, int maxValue, int digits) {
   for (;;) {
     DrawTypedField(column, row, digits, typed);
     const KeyCode key = ReadKeyCode();
-    if (key == editor_keys::Enter) {
+    if (key == ascii::Enter) {
       break;
     }
     if (ApplyEditingKey(key, typed)) {
@@ -96,7 +96,7 @@ std::string TextField(int column, int row, int width) {
   for (;;) {
     DrawTypedField(column, row, width, typed);
     const KeyCode key = ReadKeyCode();
-    if (key == editor_keys::Enter) {
+    if (key == ascii::Enter) {
       return typed;
     }
     if (ApplyEditingKey(key, typed)) {
@@ -121,27 +121,27 @@ std::string PercentField(std::string_view current, int column, int row) {
     const KeyCode key = ReadKeyCode();
     const uint8_t scan = ScanOf(key);
     // Each step sees the result of the one before.
-    if (scan == editor_keys::DownScan && v < 1) {
+    if (scan == scan::Down && v < 1) {
       v = -1;
     }
-    if (scan == editor_keys::DownScan && v > 0) {
+    if (scan == scan::Down && v > 0) {
       v = (v - 1) / 10 * 10;
     }
-    if (scan == editor_keys::UpScan && v >= 0) {
+    if (scan == scan::Up && v >= 0) {
       v = (v / 10 + 1) * 10;
     }
-    if (scan == editor_keys::UpScan && v == -1) {
+    if (scan == scan::Up && v == -1) {
       v = 0;
     }
-    if (scan == editor_keys::RightScan) {
+    if (scan == scan::Right) {
       v = v + 1;
     }
-    if (scan == editor_keys::LeftScan) {
+    if (scan == scan::Left) {
       v = v - 1;
     }
     v = std::clamp(v, -1, 100);
     draw();
-    if (key == editor_keys::Enter) {
+    if (key == ascii::Enter) {
       return NumberToText(static_cast<int16_t>(v));
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "help/key_help.h"
@@ -23,20 +24,6 @@ KeyMappingScreen keyMappingScreen;
 namespace {
 
 // Keys as ReadKeyCode gives them, and the scan codes the key list window reads after a 0.
-constexpr uint8_t TabChar = 9;
-constexpr uint8_t CtrlEnterChar = 10;
-constexpr uint8_t EnterChar = 13;
-constexpr uint8_t F1Scan = 59;
-constexpr uint8_t F5Scan = 63;
-constexpr uint8_t F9Scan = 67;
-constexpr uint8_t UpScan = 72;
-constexpr uint8_t PgUpScan = 73;
-constexpr uint8_t LeftScan = 75;
-constexpr uint8_t RightScan = 77;
-constexpr uint8_t DownScan = 80;
-constexpr uint8_t PgDnScan = 81;
-constexpr uint8_t DelScan = 83;
-constexpr uint8_t ShiftF1Scan = 84;
 
 constexpr KeyCode Extended(uint8_t scan) { return static_cast<KeyCode>(scan << 8); }
 
@@ -191,52 +178,52 @@ bool RunDirectiveWindow() {
   DrawDirectiveContents();
   for (;;) {
     const KeyCode key = ReadKeyCode();
-    if (key == Extended(F5Scan)) {
+    if (key == Extended(scan::F5)) {
       return true;
     }
-    if (key == TabChar) {
+    if (key == ascii::Tab) {
       s.activeWindow = KeyListWindowActive;
       return false;
     }
     bool leave = false;
     switch (key) {
-      case Extended(F1Scan):
+      case Extended(scan::F1):
         ShowHelpOf(SelectedDirective());
         break;
-      case Extended(LeftScan):
+      case Extended(scan::Left):
         ChangeGroup(-1);
         break;
-      case Extended(RightScan):
+      case Extended(scan::Right):
         ChangeGroup(+1);
         break;
-      case Extended(UpScan):
+      case Extended(scan::Up):
         s.selection = std::max(1, s.selection - 1);
         break;
-      case Extended(DownScan):
+      case Extended(scan::Down):
         s.selection = std::min(keyGroups[s.activeGroup].count, s.selection + 1);
         break;
-      case Extended(ShiftF1Scan):
+      case Extended(scan::ShiftF1):
         ShowKeyLegend();
         break;
-      case Extended(F9Scan):
+      case Extended(scan::F9):
         SwitchKeyListSection();
         break;
-      case Extended(PgUpScan):
-      case Extended(PgDnScan):
+      case Extended(scan::PgUp):
+      case Extended(scan::PgDn):
         BlankKeyListRows(27, 64, 0);
         leave = true;
         break;
-      case EnterChar:
-      case CtrlEnterChar:
+      case ascii::Enter:
+      case ascii::CtrlEnter:
         leave = true;
         break;
       default:
         break;
     }
     DrawDirectiveContents();
-    if (key == EnterChar) {
+    if (key == ascii::Enter) {
       AddAssignment(KeyEntryMode::Capture);
-    } else if (key == CtrlEnterChar) {
+    } else if (key == ascii::CtrlEnter) {
       AddAssignment(KeyEntryMode::Typed);
     }
     if (leave) {
@@ -256,38 +243,38 @@ bool RunKeyListWindow() {
     KeyAssignmentList& list = CurrentList();
     if (c == 0) {
       switch (scan) {
-        case UpScan:
+        case scan::Up:
           list.cursor = std::max(1, list.cursor - 1);
           break;
-        case DownScan:
+        case scan::Down:
           list.cursor = std::min(list.count, list.cursor + 1);
           break;
-        case LeftScan:
+        case scan::Left:
           if (list.cursor > 20) {
             list.cursor -= 20;
           }
           break;
-        case RightScan:
+        case scan::Right:
           if (list.cursor < 101) {
             list.cursor = std::min(list.count, list.cursor + 20);
           }
           break;
-        case F5Scan:
+        case scan::F5:
           return true;
-        case F1Scan:
+        case scan::F1:
           ShowHelpOf(list.rows[list.cursor].directive);
           continue;
-        case ShiftF1Scan:
+        case scan::ShiftF1:
           ShowKeyLegend();
           continue;
-        case F9Scan:
+        case scan::F9:
           SwitchKeyListSection();
           if (CurrentList().count == 0) {
             s.activeWindow = DirectiveWindowActive;
             return false;
           }
           break;
-        case DelScan:
+        case scan::Del:
           DeleteAssignment(list, list.cursor);
           list.cursor = std::min(list.cursor, list.count);
           DrawKeyListContents();
@@ -302,13 +289,13 @@ bool RunKeyListWindow() {
       }
     } else {
       switch (c) {
-        case EnterChar:
+        case ascii::Enter:
           RekeyAssignment(KeyEntryMode::Capture);
           break;
-        case CtrlEnterChar:
+        case ascii::CtrlEnter:
           RekeyAssignment(KeyEntryMode::Typed);
           break;
-        case TabChar:
+        case ascii::Tab:
           DrawKeyListContents();
           s.activeWindow = DirectiveWindowActive;
           return false;

@@ -7,6 +7,7 @@
 
 #include "colordir/colordir_screen.h"
 #include "console/backend.h"
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "editors/choice_values.h"
@@ -26,26 +27,7 @@ namespace zel {
 
 namespace {
 
-namespace scan {
-constexpr int AltS = 31;
-constexpr int AltZ = 44;
-constexpr int AltX = 45;
-constexpr int F1 = 59;
-constexpr int F10 = 68;
-constexpr int Home = 71;
-constexpr int Up = 72;
-constexpr int PgUp = 73;
-constexpr int Left = 75;
-constexpr int Right = 77;
-constexpr int End = 79;
-constexpr int Down = 80;
-constexpr int PgDn = 81;
-constexpr int Del = 83;
-}  // namespace scan
-
 constexpr int ValueColumn = 27;
-constexpr int Esc = 27;
-constexpr int Enter = 13;
 
 constexpr bool IsFunctionKey(int key) { return key >= scan::F1 && key <= scan::F10; }
 
@@ -171,7 +153,7 @@ void NavigateDirectiveList(int foreground, int background) {
     if (s == scan::AltZ || s == scan::Left || s == scan::Right || IsFunctionKey(s)) {
       commandKey = s;
     }
-    if (s == scan::Del || a == Esc) {
+    if (s == scan::Del || a == ascii::Esc) {
       commandKey = command::Reset;
     }
     if (s == scan::AltX) {
@@ -181,7 +163,7 @@ void NavigateDirectiveList(int foreground, int background) {
       SaveCommand();
     }
     DrawDirectiveRows(foreground, background);
-    if (a == Enter || commandKey != command::Enter) {
+    if (a == ascii::Enter || commandKey != command::Enter) {
       rememberedRow[currentGroup] = cursorRow;
       return;
     }
