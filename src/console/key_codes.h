@@ -17,6 +17,7 @@ constexpr uint8_t AltX = 45;
 constexpr uint8_t F1 = 59;
 constexpr uint8_t F5 = 63;
 constexpr uint8_t F6 = 64;
+constexpr uint8_t F7 = 65;
 constexpr uint8_t F9 = 67;
 constexpr uint8_t F10 = 68;
 constexpr uint8_t Home = 71;

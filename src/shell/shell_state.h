@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "console/key_codes.h"
 #include "model/fixed_text.h"
 
 namespace zel {
@@ -20,19 +21,19 @@ extern int groupBase;  // set by DrawGroupPage
 extern int groupCount;
 extern FixedText<30> groupLabel[6];  // [1..5]
 
-// Commands returned by the key reader (the key's scan code, but for Enter and Reset).
+// Commands returned by the key reader: the key's scan code, but for Enter and Reset.
 namespace command {
 constexpr int Enter = 0;
 constexpr int Reset = 99;
-constexpr int ResetAll = 44;
-constexpr int Help = 59;
-constexpr int KeyMapping = 63;
-constexpr int ColorDir = 64;
-constexpr int Listing = 65;
-constexpr int SwitchSection = 67;
-constexpr int Redraw = 68;
-constexpr int PreviousGroup = 75;
-constexpr int NextGroup = 77;
+constexpr int ResetAll = scan::AltZ;
+constexpr int Help = scan::F1;
+constexpr int KeyMapping = scan::F5;
+constexpr int ColorDir = scan::F6;
+constexpr int Listing = scan::F7;
+constexpr int SwitchSection = scan::F9;
+constexpr int Redraw = scan::F10;
+constexpr int PreviousGroup = scan::Left;
+constexpr int NextGroup = scan::Right;
 }  // namespace command
 
 // The five labels of the Group window.
