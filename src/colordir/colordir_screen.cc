@@ -11,8 +11,8 @@
 #include "editors/color_values.h"
 #include "model/colordir_model.h"
 #include "model/section_values.h"
-#include "shell/main_screen.h"
-#include "shell/sections.h"
+#include "screen/main_screen.h"
+#include "screen/sections.h"
 
 namespace zel {
 

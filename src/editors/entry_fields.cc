@@ -9,7 +9,7 @@
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "model/section_values.h"
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 
 namespace zel {
 

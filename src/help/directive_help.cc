@@ -5,8 +5,8 @@
 
 #include "console/keys.h"
 #include "console/text_memory.h"
-#include "shell/main_screen.h"
-#include "shell/shell_state.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
 
 namespace zel {
 

@@ -13,9 +13,9 @@
 #include "help/key_help.h"
 #include "keymap/key_capture.h"
 #include "model/section_values.h"
-#include "shell/main_screen.h"
-#include "shell/sections.h"
-#include "shell/shell_state.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
+#include "screen/sections.h"
 
 namespace zel {
 

@@ -8,7 +8,7 @@
 #include "console/text_memory.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 
 namespace zel {
 

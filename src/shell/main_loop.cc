@@ -6,7 +6,6 @@
 #include <string>
 
 #include "colordir/colordir_screen.h"
-#include "console/backend.h"
 #include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
@@ -17,11 +16,11 @@
 #include "keymap/key_mapping_screen.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
+#include "screen/sections.h"
 #include "shell/listing.h"
-#include "shell/main_screen.h"
 #include "shell/save_quit.h"
-#include "shell/sections.h"
-#include "shell/shell_state.h"
 
 namespace zel {
 
@@ -250,17 +249,6 @@ void EditDirectiveUnderCursor() {
     case ValueKind::None:
       break;
   }
-}
-
-void ExitProgram() {
-  SelectScanLines(startupScreenRows == 43 ? 350 : 400);
-  SetTextMode(startupVideoMode);
-  ClearScreen();
-  constexpr std::string_view Farewell = "Thank You for using ZEL.";
-  WriteAt(1, 1, Farewell, 7);
-  WriteLineEnd();
-  WriteLineEnd();
-  EndProcess(0, std::string(Farewell) + "\n\n");
 }
 
 }  // namespace zel

@@ -1,5 +1,4 @@
-// The main screen's command loop, its key reader with the name column and description line,
-// and the exit path.
+// The main screen's command loop, its key reader with the name column and description line.
 #pragma once
 
 namespace zel {
@@ -15,7 +14,5 @@ void DrawDirectiveRows(int foreground, int background);
 void DrawDescriptionLine();
 // Enter: the editor of the directive under the cursor, chosen by its kind.
 void EditDirectiveUnderCursor();
-// The start-up text mode back, the farewell line, status 0.
-[[noreturn]] void ExitProgram();
 
 }  // namespace zel

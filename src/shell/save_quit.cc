@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "console/backend.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "inifile/ini_file.h"
 #include "model/section_values.h"
-#include "shell/main_loop.h"
-#include "shell/main_screen.h"
-#include "shell/shell_state.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
+#include "shell/startup.h"
 
 namespace zel {
 
@@ -107,6 +108,17 @@ void QuitCommand() {
     }
   }
   RedrawMainScreen();
+}
+
+void ExitProgram() {
+  SelectScanLines(startupScreenRows == 43 ? 350 : 400);
+  SetTextMode(startupVideoMode);
+  ClearScreen();
+  constexpr std::string_view Farewell = "Thank You for using ZEL.";
+  WriteAt(1, 1, Farewell, 7);
+  WriteLineEnd();
+  WriteLineEnd();
+  EndProcess(0, std::string(Farewell) + "\n\n");
 }
 
 }  // namespace zel

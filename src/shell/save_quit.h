@@ -1,4 +1,4 @@
-// Alt-S and Alt-X of the main screen's key reader.
+// Alt-S and Alt-X of the main screen's key reader, and the exit path.
 #pragma once
 
 namespace zel {
@@ -9,5 +9,7 @@ void SaveCommand();
 // Ends the program; with unsaved changes it first asks Yes/No/Cancel. Returns on Cancel, and
 // when the save asked for could not be done.
 void QuitCommand();
+// The start-up text mode back, the farewell line, status 0.
+[[noreturn]] void ExitProgram();
 
 }  // namespace zel

@@ -17,12 +17,16 @@
 #include "model/directive_catalogue.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
+#include "screen/sections.h"
 #include "shell/main_loop.h"
-#include "shell/main_screen.h"
-#include "shell/sections.h"
-#include "shell/shell_state.h"
 
 namespace zel {
+
+uint16_t startupVideoMode = 3;
+int16_t startupScreenRows = 25;
+FixedText<255> iniPath;
 
 namespace {
 

@@ -1,9 +1,18 @@
 // The program from its command line: --help, --version, or the editor on an INI file.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "model/fixed_text.h"
+
 namespace zel {
+
+// What start-up records for the rest of the run: the console's text mode and rows before the
+// program switched them (restored at exit), and the INI file's path as given.
+extern uint16_t startupVideoMode;
+extern int16_t startupScreenRows;
+extern FixedText<255> iniPath;
 
 // Installs the terminal backend and runs the start-up sequence and the main loop.
 int RunFromCommandLine(int argc, char** argv);

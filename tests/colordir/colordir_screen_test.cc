@@ -9,7 +9,7 @@
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 #include "support/key_script.h"
 #include "support/screen_state.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 #include "support/screen_state.h"
 
 namespace zel {

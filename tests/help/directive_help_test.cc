@@ -12,8 +12,8 @@
 #include "console/text_memory.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
-#include "shell/main_screen.h"
-#include "shell/shell_state.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
 #include "support/key_script.h"
 #include "support/screen_state.h"
 

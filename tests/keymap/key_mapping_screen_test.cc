@@ -8,7 +8,7 @@
 
 #include "console/text_memory.h"
 #include "keymap/keymap_fixture.h"
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 
 namespace zel {
 namespace {

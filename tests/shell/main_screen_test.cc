@@ -1,10 +1,10 @@
 // The main screen as start-up leaves it, the name column, group changes, the description
 // line and the colours of the value column.
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 
 #include <string>
 
-#include "shell/sections.h"
+#include "screen/sections.h"
 #include "shell_fixture.h"
 
 namespace zel {

@@ -1,7 +1,7 @@
 // The key reader's cursor rules and the group changes of the main loop.
 #include <string>
 
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 #include "shell_fixture.h"
 
 namespace zel {

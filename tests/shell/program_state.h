@@ -8,13 +8,13 @@
 #include "model/colordir_model.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 
 namespace zel {
 
 // Shell state, model and console as a fresh process has them.
 inline void ResetProgramState() {
-  ResetShellState();
+  ResetScreenState();
   ClearModel();
   ResetTextMemory();
   ResetKeyboard();

@@ -1,9 +1,9 @@
 // The resets, the section switch and the BrightBG rule, driven from the main screen.
-#include "shell/sections.h"
+#include "screen/sections.h"
 
 #include <string>
 
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 #include "shell_fixture.h"
 
 namespace zel {

@@ -17,8 +17,8 @@
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
 #include "program_state.h"
+#include "screen/screen_state.h"
 #include "shell/main_loop.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/key_script.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/save_quit.h"
 #include "shell_fixture.h"
 
 namespace zel {

@@ -17,9 +17,9 @@
 #include "model/directive_catalogue.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "screen/screen_state.h"
 #include "shell/main_loop.h"
 #include "shell/shell_fixture.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "support/key_script.h"
 

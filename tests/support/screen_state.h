@@ -9,7 +9,7 @@
 #include "model/directive_catalogue.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 
 namespace zel {
 
@@ -22,7 +22,7 @@ inline void ResetScreenTestState() {
   ResetSectionValues(Primary);
   InitKeyLists();
   InitColorDir();
-  ResetShellState();
+  ResetScreenState();
   ResetKeyboard();
   currentSection = Primary;
   modified = false;

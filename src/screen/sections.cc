@@ -1,13 +1,13 @@
 // The section operations of the screens: the two resets, the section display (colour
 // fields and the console's background mode) and the section switch.
-#include "shell/sections.h"
+#include "screen/sections.h"
 
 #include <string>
 
 #include "console/text_memory.h"
 #include "model/section_values.h"
-#include "shell/main_screen.h"
-#include "shell/shell_state.h"
+#include "screen/main_screen.h"
+#include "screen/screen_state.h"
 
 namespace zel {
 

@@ -1,13 +1,10 @@
 // The main screen's state.
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 
 #include "model/directive_catalogue.h"
 
 namespace zel {
 
-uint16_t startupVideoMode = 3;
-int16_t startupScreenRows = 25;
-FixedText<255> iniPath;
 int currentGroup = 1;
 int previousGroup = 1;
 int cursorRow = 0;
@@ -17,7 +14,7 @@ int groupBase = 0;
 int groupCount = 24;
 FixedText<30> groupLabel[6];
 
-void ResetShellState() {
+void ResetScreenState() {
   currentGroup = 1;
   previousGroup = 1;
   cursorRow = 0;

@@ -1,5 +1,5 @@
 // The main screen's state: group, cursor row, remembered rows, the command of the last key
-// read, the group page's base and count, the INI path and the start-up screen state.
+// read, the group page's base and count.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@
 
 namespace zel {
 
-extern uint16_t startupVideoMode;
-extern int16_t startupScreenRows;
-extern FixedText<255> iniPath;
 extern int currentGroup;  // 1..5
 extern int previousGroup;
 extern int cursorRow;         // 1..groupCount, 0 after a command other than Enter
@@ -40,6 +37,6 @@ constexpr int NextGroup = scan::Right;
 void SetGroupLabels();
 
 // Back to the state of a fresh process: group 1, rows 1, labels set.
-void ResetShellState();
+void ResetScreenState();
 
 }  // namespace zel

@@ -1,13 +1,13 @@
 // The main screen: shaded background and outer frame, the Configuration window with the
 // group page and key legend, and the Group, Pri/Sec and About windows.
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 
 #include <string>
 
 #include "console/text_memory.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
-#include "shell/shell_state.h"
+#include "screen/screen_state.h"
 
 namespace zel {
 
