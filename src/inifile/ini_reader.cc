@@ -11,6 +11,7 @@
 #include "inifile/status_line.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
+#include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
 
@@ -63,7 +64,39 @@ struct ScanResult {
   KeyAssignmentList keyLists[3];
   Collected<MaxColorDirText> colorDirText[3];
   Collected<MaxFileCompletionText> fileCompletionText[3];
+  KeptLines kept;
+  LinesNotKept notKept;
 };
+
+LinesNotKept lastLoadNotKept;
+
+enum class Header { None, Shell, Skipped };
+
+// What a line names as a header: its first word, "[" name "]". The shell reads [4DOS],
+// [Primary] and [Secondary] and skips every other section whole; a first word that is no
+// such header ("[ 4DOS ]", "[]") heads nothing.
+Header HeaderOf(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] != '[') {
+    return Header::None;
+  }
+  std::string_view word = line.substr(start, line.find_first_of(" \t;", start) - start);
+  if (word.size() < 3 || word.back() != ']') {
+    return Header::None;
+  }
+  word = word.substr(1, word.size() - 2);
+  if (EqualCaseBlind(word, "4DOS") || EqualCaseBlind(word, "Primary") ||
+      EqualCaseBlind(word, "Secondary")) {
+    return Header::Shell;
+  }
+  return Header::Skipped;
+}
+
+// A line with a name before its "=": no comment, no "=" first.
+bool IsNamedLine(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t");
+  return start != std::string_view::npos && line[start] != ';' && line[start] != '=';
+}
 
 // The upper-cased INI names of the general and the key directives.
 struct NameIndex {
@@ -114,8 +147,11 @@ class Scanner {
     RestartName();
     int shownCount = -1;
     while (result_.lineCount < LineTableSize) {
-      const int c = in_.Next();
+      const int c = Next();
       if (c == EndOfFile) {
+        if (!line_.view().empty() && !valueLine_) {
+          EndLineWithoutValue();  // a header without a line end
+        }
         break;
       }
       const char ch = static_cast<char>(c);
@@ -126,9 +162,7 @@ class Scanner {
         ReadValue();
         RestartName();
       } else if (ch == '\n') {
-        if (name_.view() == "[SECONDARY]") {
-          secondary_ = true;
-        }
+        EndLineWithoutValue();
         RestartName();
       }
       if (result_.lineCount != shownCount) {
@@ -136,9 +170,76 @@ class Scanner {
         ShowStatusText(CountColumn, std::to_string(shownCount));
       }
     }
+    if (result_.lineCount == LineTableSize) {
+      CountUnreadLines();
+    }
   }
 
  private:
+  // The next byte, collected into the current line; the line starts afresh with the byte
+  // after a line feed.
+  int Next() {
+    const int c = in_.Next();
+    if (lineEnded_) {
+      line_.Clear();
+      lineEnded_ = false;
+      valueLine_ = false;
+      ++lineNumber_;
+    }
+    if (c == '\n') {
+      lineEnded_ = true;
+    } else if (c != '\r' && c != EndOfFile) {
+      line_.Add(static_cast<char>(c));
+    }
+    return c;
+  }
+
+  // The current line into the store of kept lines, or counted as not kept.
+  void Keep(int part) {
+    if (!result_.kept.Add(part, line_.view())) {
+      NotKept();
+    }
+  }
+  void NotKept() {
+    if (result_.notKept.count++ == 0) {
+      result_.notKept.firstLine = lineNumber_;
+    }
+  }
+
+  // The line had no "=": a header, or nothing the model takes.
+  void EndLineWithoutValue() {
+    const bool secondaryHeader = name_.view() == "[SECONDARY]";
+    if (secondaryHeader) {
+      secondary_ = true;
+    }
+    const Header header = HeaderOf(line_.view());
+    if (secondaryHeader || header == Header::Shell) {
+      skipped_ = false;
+    } else if (header == Header::Skipped) {
+      skipped_ = true;
+      Keep(SkippedSections);
+    }
+  }
+
+  // The table of general lines is full: the scan ends, and every later line that is not
+  // blank counts as not kept.
+  void CountUnreadLines() {
+    bool content = false;
+    for (int c = Next(); c != EndOfFile; c = Next()) {
+      if (c == '\n') {
+        if (content) {
+          NotKept();
+        }
+        content = false;
+      } else if (!IsBlank(static_cast<char>(c)) && c != '\r') {
+        content = true;
+      }
+    }
+    if (content) {
+      NotKept();
+    }
+  }
+
   void RestartName() {
     name_.Clear();
     if (secondary_) {
@@ -160,6 +261,16 @@ class Scanner {
   }
 
   void ReadValue() {
+    valueLine_ = true;
+    if (skipped_) {
+      // A section the shell skips: the line is kept whole, whatever its name.
+      for (int c = Next(); c != EndOfFile && c != '\n'; c = Next()) {
+      }
+      if (IsNamedLine(line_.view())) {
+        Keep(SkippedSections);
+      }
+      return;
+    }
     const std::string_view name = name_.view();
     Collected<MaxColorDirText>* colorDir = TextFor(name, "COLORDIR", result_.colorDirText);
     Collected<MaxFileCompletionText>* fileCompletion =
@@ -170,7 +281,7 @@ class Scanner {
     // skipped with them: the value never starts with a blank.
     int c;
     do {
-      c = in_.Next();
+      c = Next();
     } while (c != EndOfFile && (IsBlank(static_cast<char>(c)) || c == '\r'));
 
     Collected<LineValueLength> value;
@@ -191,11 +302,11 @@ class Scanner {
         endedAtComment = true;
         break;
       }
-      c = in_.Next();
+      c = Next();
     }
     if (endedAtComment) {
       do {
-        c = in_.Next();
+        c = Next();
       } while (c != EndOfFile && c != '\r' && c != '\n');
     }
     Take(name, value);
@@ -204,7 +315,14 @@ class Scanner {
   void Take(std::string_view name, const Collected<LineValueLength>& value) {
     int section = Primary;
     if (const DirectiveNumber n = Lookup(names_.general, name, section)) {
-      result_.lines[result_.lineCount++] = LineEntry{n, section, value};
+      LineEntry& entry = result_.lines[result_.lineCount++];
+      entry = LineEntry{n, section, value};
+      // The line a save writes, the name, " = " and the value, must be one the shell reads.
+      const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
+      if (entry.value.length > room) {
+        entry.value.length = room;
+        NotKept();
+      }
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
@@ -220,6 +338,11 @@ class Scanner {
         list.rows[MaxKeyAssignments].keyText = keyText;
       }
       list.cursor = 1;
+      return;
+    }
+    // A name no directive has: the line is kept, comment and all, in its section.
+    if (IsNamedLine(line_.view())) {
+      Keep(secondary_ ? Secondary : Primary);
     }
   }
 
@@ -227,7 +350,14 @@ class Scanner {
   ScanResult& result_;
   const NameIndex& names_;
   bool secondary_ = false;
+  bool skipped_ = false;  // in a section the shell skips
   Collected<NameLength> name_;
+  // The bytes of the current line but its line end; one more than a kept line may have, so
+  // that a longer line shows.
+  Collected<MaxLineLength + 1> line_;
+  bool lineEnded_ = false;
+  bool valueLine_ = false;  // the current line had an "="
+  int lineNumber_ = 1;
 };
 
 std::string_view BeforeFirstBlank(std::string_view text) {
@@ -434,6 +564,8 @@ std::optional<IoFailure> Load(TextReader& in) {
     return in.failure();
   }
   Apply(*scan);
+  keptLines = scan->kept;
+  lastLoadNotKept = scan->notKept;
   return std::nullopt;
 }
 
@@ -457,6 +589,8 @@ std::optional<IoFailure> ReadIniFile(std::string_view path) {
   }
   return Load(in);
 }
+
+LinesNotKept LastLoadNotKept() { return lastLoadNotKept; }
 
 void ReadIniBuffer(std::string_view bytes) {
   ShowStatusText(LoadingColumn, LoadingText);

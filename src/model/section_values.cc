@@ -5,6 +5,8 @@
 #include <cassert>
 #include <climits>
 
+#include "model/kept_lines.h"
+
 namespace zel {
 
 int currentSection = Primary;
@@ -71,6 +73,7 @@ void ClearModel() {
       value.SetUnstated("");
     }
   }
+  keptLines.Clear();
   modified = false;
   currentSection = Primary;
 }

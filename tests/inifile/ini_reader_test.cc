@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "inifile/ini_test_support.h"
+#include "model/kept_lines.h"
 
 namespace zel {
 namespace {
@@ -127,6 +129,14 @@ constexpr ValueCase valueCases[] = {
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
+  {"stated_values.ini",             Primary,    "Swapping",            "XMS, EMS, I:\\, C:\\TEMP\\, D:\\SWAPS\\, None"},
+  {"stated_values.ini",             Primary,    "Alias",               "2000"},  // 20x0 later keeps it
+  {"stated_values.ini",             Primary,    "History",             "1024"},  // +640
+  {"stated_values.ini",             Primary,    "Win95LFN",            "Yes"},
+  {"stated_values.ini",             Secondary,  "ScreenRows",          "50"},
+  {"kept_lines.ini",                Primary,    "History",             "2048"},  // not [4NT]'s 4096
+  {"kept_lines.ini",                Primary,    "Alias",               "2000"},  // [4DOS] after [4NT]
+  {"kept_lines.ini",                Secondary,  "ScreenRows",          "50"},
 };
 // clang-format on
 
@@ -139,6 +149,50 @@ TEST_F(IniReader, GivesEveryFixtureLineTheValueItsRulesSay) {
     ASSERT_NE(n, 0);
     EXPECT_EQ(ValueOf(c.section, n).view(), c.value);
   }
+}
+
+TEST_F(IniReader, StatesTheValuesOfItsLinesButNotOfEmptyOrRefusedOnes) {
+  Load("stated_values.ini");
+  const std::vector<std::pair<int, std::string_view>> stated = {
+      {Primary,   "Alias"     },
+      {Primary,   "Swapping"  },
+      {Primary,   "EvalMax"   },
+      {Primary,   "BrightBG"  },
+      {Primary,   "Win95LFN"  },
+      {Secondary, "INIQuery"  },
+      {Secondary, "ScreenRows"},
+      {Secondary, "DVCleanup" },
+  };
+  for (int section : {Primary, Secondary}) {
+    for (DirectiveNumber n = 1; n < GeneralSlots; ++n) {
+      SCOPED_TRACE(testing::Message() << "section " << section << " " << DirectiveName(n));
+      const bool expected = std::find(stated.begin(), stated.end(),
+                                      std::pair{section, DirectiveName(n)}) != stated.end();
+      EXPECT_EQ(ValueOf(section, n).stated(), expected);
+    }
+  }
+}
+
+// ChangeTitle is kept: a tab ends the name for the shell, but not for the reader.
+TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
+  Load("kept_lines.ini");
+  std::vector<std::pair<int, std::string>> kept;
+  for (int i = 0; i < keptLines.count(); ++i) {
+    kept.emplace_back(keptLines.PartOf(i), keptLines.TextOf(i));
+  }
+  const std::vector<std::pair<int, std::string>> expected = {
+      {Primary,         "CompleteHidden = Yes   ; a comment that stays with its line"},
+      {SkippedSections, "[4NT]   ; read by another shell"                            },
+      {SkippedSections, "History = 4096"                                             },
+      {SkippedSections, "Editor = notepad.exe"                                       },
+      {Primary,         "CopyPrompt=Yes"                                             },
+      {SkippedSections, "[DebuggerFont]"                                             },
+      {SkippedSections, "Name=Courier"                                               },
+      {Secondary,       "Reduce = No"                                                },
+      {Secondary,       "ChangeTitle\t= No"                                          },
+  };
+  EXPECT_EQ(kept, expected);
+  EXPECT_EQ(LastLoadNotKept().count, 0);
 }
 
 TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
@@ -249,6 +303,45 @@ TEST_F(IniReader, StopsAfterTheFiveHundredAndFirstGeneralLine) {
   EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");       // the 501st
   EXPECT_EQ(ValueOf(Primary, NumberOf("Environment")).view(), "512");  // never read
   EXPECT_EQ(keyLists[Primary].count, 0);
+  EXPECT_EQ(LastLoadNotKept().count, 2);
+  EXPECT_EQ(LastLoadNotKept().firstLine, 502);
+}
+
+struct LimitCase {
+  std::string_view what;
+  std::string file;
+  int count;      // lines not kept
+  int firstLine;  // the first of them
+};
+
+TEST_F(IniReader, SaysWhichLinesPassItsLimits) {
+  std::string manyUnknown;
+  for (int i = 1; i <= MaxKeptLines + 2; ++i) {
+    manyUnknown += "Unknown" + std::to_string(i) + " = 1\r\n";
+  }
+  std::string bigUnknown;
+  for (int i = 1; i <= 200; ++i) {
+    bigUnknown += "Unknown = " + std::string(500, 'u') + "\n";  // 200 x 510 bytes
+  }
+  const LimitCase cases[] = {
+      {"a file within the limits",        "History = 2048\r\nUnknown = " + std::string(501, 'u'), 0,                0                                  },
+      {"more lines than the store holds", manyUnknown,                                      2,    MaxKeptLines + 1},
+      {"more bytes than the store holds",                       bigUnknown,                         200 - MaxKeptBytes / 510,
+       MaxKeptBytes / 510 + 1                                                                                   },
+      {"a line longer than the shell reads",
+       "Unknown = 1\r\nUnknown = " + std::string(502,                                                                   'u') + "\r\n",    1,                 2                                   },
+      {"a value longer than a line can write",
+       "History = 2048\r\nSwapping=" + std::string(502,                                                                   's') + "\r\n",    1,                 2},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelForLoad();
+    ReadIniBuffer(c.file);
+    EXPECT_EQ(LastLoadNotKept().count, c.count);
+    EXPECT_EQ(LastLoadNotKept().firstLine, c.firstLine);
+  }
+  // The value is kept as long as the written line may be: "Swapping = " and 500 characters.
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Swapping")).view(), std::string(500, 's'));
 }
 
 TEST_F(IniReader, KeepsOneHundredAndTwentyKeyRowsTheLastLineInTheLast) {

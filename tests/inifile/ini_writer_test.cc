@@ -112,15 +112,59 @@ TEST_F(IniWriter, WritesAFileItReadAsTheSameBytes) {
   }
 }
 
-TEST_F(IniWriter, RewritesAnOldLayoutTextLineWithoutFillerOrComment) {
-  WriteBytes(path_, ReadBytes(FixturePath("old_text_layout.ini")));
+struct ResaveCase {
+  std::string_view file;
+  std::string_view saved;
+};
+
+// clang-format off
+constexpr ResaveCase resaveCases[] = {
+  // A Text line of the old layout: its filler is part of the value, its comment is not.
+  {"old_text_layout.ini",  "old_text_layout_saved.ini"},
+  // Unknown names after their section's directives; skipped sections at the end.
+  {"kept_lines.ini",       "kept_lines_saved.ini"},
+  // Stated defaults in both sections; refused and empty values state nothing; a long value
+  // whole.
+  {"stated_values.ini",    "stated_values_saved.ini"},
+};
+// clang-format on
+
+TEST_F(IniWriter, SavesEachFileAsItsSavedFixtureAndThatAgainUnchanged) {
+  for (const ResaveCase& c : resaveCases) {
+    SCOPED_TRACE(c.file);
+    WriteBytes(path_, ReadBytes(FixturePath(c.file)));
+    Load();
+    Save();
+    const std::string saved = ReadBytes(FixturePath(c.saved));
+    EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+    Load();
+    Save();
+    EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+  }
+}
+
+TEST_F(IniWriter, LeavesOutAResetValueThatStatedItsDefault) {
+  WriteBytes(path_, ReadBytes(FixturePath("stated_values.ini")));
+  Load();
+  ResetValue(Primary, NumberOf("EvalMax"));
+  ResetValue(Primary, NumberOf("Swapping"));
+  ResetSectionValues(Secondary);
+  Save();
+  EXPECT_EQ(ReadBytes(path_),
+            "Alias = 2000                                 ; Size of alias list\r\n"
+            "BrightBG = No                                ; Bright background colors\r\n"
+            "Win95LFN = Yes                               ; Disable long filename support\r\n");
+}
+
+TEST_F(IniWriter, WritesNoLineLongerThanTheShellReads) {
+  const std::string path(505, 'p');
+  const std::string region(505, '7');
+  WriteBytes(path_, "UMBLoad = " + region + "\r\nHelpPath=" + path + "\r\n");
   Load();
   Save();
-  const std::string saved = ReadBytes(FixturePath("old_text_layout_saved.ini"));
-  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
-  Load();
-  Save();
-  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+  // The comment is left out where it would not fit; the value is cut to what fits.
+  EXPECT_EQ(ReadBytes(path_), "HelpPath = " + path.substr(0, 500) +
+                                  "\r\nUMBLoad = " + region.substr(0, 501) + "\r\n");
 }
 
 TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
@@ -130,7 +174,7 @@ TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
   EXPECT_EQ(ReadBytes(path_), "");
 }
 
-TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrder) {
+TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrderThenKeptLines) {
   WriteBytes(path_,
              "; my settings\r\n[Primary]\r\n\r\nHistory = 1024\r\nUnknownThing = 5\r\n"
              "Alias = 2000\r\nEnvironment = 4096\r\n4StartPath = c:\\4dos\r\n");
@@ -141,7 +185,8 @@ TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrder) 
             "4StartPath = c:\\4dos\r\n"
             "Alias = 2000                                 ; Size of alias list\r\n"
             "Environment = 4096                           ; Size of environment\r\n"
-            "History = 1024                               ; Size of history list\r\n");
+            "History = 1024                               ; Size of history list\r\n"
+            "UnknownThing = 5\r\n");
 }
 
 TEST_F(IniWriter, KeepsThePreviousFileInTheBackupOfEachSave) {

@@ -273,6 +273,12 @@ TEST_F(MainScreen, ValueColumnShowsDefaultsGreyAndChangesInTheGroupColour) {
   EXPECT_EQ(+console_.AttributeAt(27, 5), 7);  // LogName, its default
 }
 
+TEST_F(MainScreen, ALongValueShowsItsFirst22Characters) {
+  StartOn("Swapping = XMS, EMS, I:\\, C:\\TEMP\\, D:\\SWAPS\\, None\r\n");
+  Run("");
+  EXPECT_EQ(console_.Text(27, 22, 25), "XMS, EMS, I:\\, C:\\TEMP   ");
+}
+
 TEST_F(MainScreen, ColorValuesAreShownInTheirOwnColours) {
   StartOn();
   CurrentValue(84) = "15 On 1";

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "inifile/ini_file.h"
 #include "screen/main_screen.h"
 #include "shell_fixture.h"
 
@@ -34,6 +35,18 @@ TEST_F(Sections, AltZKeepsTheKeyListAndColorDirOfTheSection) {
   Run("Alt-Z");
   EXPECT_EQ(keyLists[Primary].count, 1);
   EXPECT_EQ(colorDirText[Primary], "exe com:bright red");
+}
+
+TEST_F(Sections, DelAndAltZTakeBackAValueTheFileStated) {
+  const std::string line =
+      "EvalMax = 8" + std::string(34, ' ') + "; Max digits after decimal point in @EVAL\r\n";
+  StartOn("EvalMax = 8\r\n[Secondary]\r\nEvalMax = 8\r\n");
+  ASSERT_EQ(IniFileBytes(), line + "[Secondary]\r\n" + line);  // the default, stated
+  Run("Right Down*19 Del");
+  EXPECT_EQ(IniFileBytes(), "[Secondary]\r\n" + line);
+  Run("F9 Alt-Z");
+  EXPECT_EQ(IniFileBytes(), "");
+  EXPECT_EQ(CurrentValue(50), "8");
 }
 
 TEST_F(Sections, DelOnAValueThatIsItsDefaultStillSetsModified) {
