@@ -65,6 +65,19 @@ struct ScanResult {
   Collected<MaxFileCompletionText> fileCompletionText[3];
 };
 
+// Older files name the directory change window's directives without the second D (and its
+// height misspelt); the shell no longer reads them, the reader still does.
+constexpr struct {
+  std::string_view name;  // upper-cased
+  DirectiveNumber number;
+} oldSpellings[] = {
+    {"CDWINLEFT",   38},
+    {"CDWINTOP",    39},
+    {"CDWINWIDTH",  40},
+    {"CDWINHIEGHT", 41},
+    {"CDWINCOLORS", 82},
+};
+
 // The upper-cased INI names of the general and the key directives.
 struct NameIndex {
   std::unordered_map<std::string, DirectiveNumber> general;
@@ -82,6 +95,9 @@ struct NameIndex {
         upper += Upper(c);
       }
       (n <= LastGeneralDirective ? general : keys).emplace(std::move(upper), n);
+    }
+    for (const auto& old : oldSpellings) {
+      general.emplace(std::string(old.name), old.number);
     }
   }
 };

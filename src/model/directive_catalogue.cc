@@ -59,10 +59,10 @@ constexpr CatalogueRow generalDirectives[] = {
   { 35, "BeepFreq",            Number,         5,     0,    20000, "440",                  "Default beep frequency"},
   { 36, "BeepLength",          Number,         2,     0,    99,    "2",                    "Default beep length"},
   { 37, "CommandSep",          Character,      0,     0,    0,     "^",                    "Multiple command separator character"},
-  { 38, "CDWinLeft",           Number,         3,     0,    150,   "3",                    "Position of directory change window"},
-  { 39, "CDWinTop",            Number,         3,     0,    100,   "3",                    "Position of directory change window"},
-  { 40, "CDWinWidth",          Number,         3,     10,   150,   "72",                   "Size of directory change window"},
-  { 41, "CDWinHieght",         Number,         3,     5,    100,   "16",                   "Size of directory change window"},  // sic
+  { 38, "CDDWinLeft",          Number,         3,     0,    150,   "3",                    "Position of directory change window"},
+  { 39, "CDDWinTop",           Number,         3,     0,    100,   "3",                    "Position of directory change window"},
+  { 40, "CDDWinWidth",         Number,         3,     10,   150,   "72",                   "Size of directory change window"},
+  { 41, "CDDWinHeight",        Number,         3,     5,    100,   "16",                   "Size of directory change window"},
   { 42, "CursorIns",           CursorShape,    0,     -1,   100,   "100",                  "Cursor shape in insert mode"},
   { 43, "CursorOver",          CursorShape,    0,     -1,   100,   "15",                   "Cursor shape in overstrike mode"},
   { 44, "DecimalChar",         Separator,      0,     0,    0,     "Auto",                 "Decimal separator"},
@@ -98,7 +98,7 @@ constexpr CatalogueRow generalDirectives[] = {
   { 74, "Win95SFNSearch",      YesNo,          0,     0,    0,     "Yes",                  "Control short filename search in Win95"},
 
   { 81, "BrightBG",            YesNo,          0,     0,    0,     "No",                   "Bright background colors"},
-  { 82, "CDWinColors",         Color,          0,     0,    0,     "",                     "Directory change window colors"},
+  { 82, "CDDWinColors",        Color,          0,     0,    0,     "",                     "Directory change window colors"},
   { 83, "ColorDir",            ColorDir,       0,     0,    0,     "",                     "Directory colors"},
   { 84, "InputColors",         Color,          0,     0,    0,     "",                     "Input colors"},
   { 85, "ListboxBarColors",    Color,          0,     0,    0,     "",                     "Light bar color in list boxes"},

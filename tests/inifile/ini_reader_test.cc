@@ -95,7 +95,7 @@ constexpr ValueCase valueCases[] = {
   {"colour_values.ini",             Primary,    "ListColors",          "7 On 1"},
   {"colour_values.ini",             Primary,    "SelectColors",        "2"},     // Grey reads as green
   {"colour_values.ini",             Primary,    "PopupWinColors",      "0"},
-  {"colour_values.ini",             Primary,    "CDWinColors",         "15 On 1"},
+  {"colour_values.ini",             Primary,    "CDDWinColors",        "15 On 1"},  // CDWinColors
   {"colour_values.ini",             Primary,    "ListboxBarColors",    ""},      // 100 on 1
   {"colour_values.ini",             Primary,    "ListStatBarColors",   ""},      // 7 on 16
   {"colour_values.ini",             Primary,    "SelectStatBarColors", "4 On 2"},  // empty words between
@@ -127,6 +127,12 @@ constexpr ValueCase valueCases[] = {
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                  "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
+  {"directive_names.ini",           Primary,    "CDDWinLeft",          "5"},     // cdwinleft
+  {"directive_names.ini",           Primary,    "CDDWinTop",           "4"},
+  {"directive_names.ini",           Primary,    "CDDWinWidth",         "70"},    // the later line wins
+  {"directive_names.ini",           Primary,    "CDDWinHeight",        "20"},    // CDWinHeight is no name
+  {"directive_names.ini",           Primary,    "CDDWinColors",        "14 On 1"},
+  {"directive_names.ini",           Secondary,  "CDDWinLeft",          "7"},
 };
 // clang-format on
 
@@ -192,6 +198,14 @@ TEST_F(IniReader, AddsAKeyRowPerKeyLineCutAndCapitalised) {
   });
   ExpectKeyRows(Secondary, {
                                {"Up", "Alt-U"}
+  });
+}
+
+TEST_F(IniReader, LeavesTheOldHistoryWindowKeyNamesOutOfTheKeyLists) {
+  Load("directive_names.ini");  // HistWinBegin and NormalHWinKey meant other things
+  ExpectKeyRows(Primary, {
+                             {"HistWinOpen",    "F4"},
+                             {"NormalPopupKey", "F5"}
   });
 }
 

@@ -87,6 +87,19 @@ class IniWriter : public ::testing::Test {
     ASSERT_FALSE(failure.has_value()) << failure->Report();
   }
 
+  // Loads the fixture, saves, and compares with the golden file; then once more from the
+  // saved file, which must come out the same.
+  void ExpectSavedAs(std::string_view fixture, std::string_view golden) {
+    WriteBytes(path_, ReadBytes(FixturePath(fixture)));
+    const std::string saved = ReadBytes(FixturePath(golden));
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      Load();
+      Save();
+      EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+    }
+  }
+
   ScratchDirectory scratch_;
   std::string path_ = scratch_ / "4dos.ini";
 };
@@ -113,14 +126,11 @@ TEST_F(IniWriter, WritesAFileItReadAsTheSameBytes) {
 }
 
 TEST_F(IniWriter, RewritesAnOldLayoutTextLineWithoutFillerOrComment) {
-  WriteBytes(path_, ReadBytes(FixturePath("old_text_layout.ini")));
-  Load();
-  Save();
-  const std::string saved = ReadBytes(FixturePath("old_text_layout_saved.ini"));
-  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
-  Load();
-  Save();
-  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+  ExpectSavedAs("old_text_layout.ini", "old_text_layout_saved.ini");
+}
+
+TEST_F(IniWriter, WritesTheNewNamesOfDirectivesReadUnderTheirOldOnes) {
+  ExpectSavedAs("directive_names.ini", "directive_names_saved.ini");
 }
 
 TEST_F(IniWriter, WritesNothingForEmptyColourValues) {

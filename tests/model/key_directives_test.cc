@@ -236,10 +236,11 @@ TEST(KeyDirectives, EveryGroupHoldsItsCountOfDirectivesInOrder) {
   }
 }
 
+const KeyDirectiveRow& row(DirectiveNumber number) {
+  return *std::ranges::find(KeyDirectiveTable(), number, &KeyDirectiveRow::number);
+}
+
 TEST(KeyDirectives, KeepsTheTextsThatLookOdd) {
-  auto row = [](DirectiveNumber number) {
-    return *std::ranges::find(KeyDirectiveTable(), number, &KeyDirectiveRow::number);
-  };
   EXPECT_EQ(row(175).description, "Toggles LISTs \"strip high bit\" option");
   EXPECT_EQ(row(180).description, "Toggles LISTs wrap option");
   EXPECT_EQ(row(149).defaultKey, "F9, Tab");
@@ -247,6 +248,15 @@ TEST(KeyDirectives, KeepsTheTextsThatLookOdd) {
   EXPECT_EQ(row(134).description, "* Deassigns a key");
   EXPECT_EQ(row(148).name, "LFNToggle");
   EXPECT_EQ(row(143).defaultKey, "Alt-255");
+}
+
+TEST(KeyDirectives, NamesThePopupWindowKeysAsTheShellReadsThem) {
+  EXPECT_EQ(row(162).name, "HistWinOpen");
+  EXPECT_EQ(row(162).description, "Opens the command history window");
+  EXPECT_EQ(row(162).defaultKey, "PgUp");
+  EXPECT_EQ(row(163).name, "NormalPopupKey");
+  EXPECT_EQ(row(163).description, "* Deassigns a popup window key");
+  EXPECT_EQ(row(163).defaultKey, "<none>");
 }
 
 class KeyAssignmentLists : public testing::Test {
