@@ -67,7 +67,7 @@ constexpr std::string_view helpDirHistory[] = {
     " DirHistory = nnnn                               ",
     " Bytes of memory for the directory history list  ",
     " used by the directory history window.           ",
-    " Default: 256          Range: 128 to 2048        ",
+    " Default: 256          Range: 256 to 2048        ",
     "                                                 ",
     " With a global list (LocalDirHistory = No) only  ",
     " the first shell's value counts.                 ",
@@ -357,7 +357,7 @@ constexpr std::string_view helpBeepLength[] = {
     " BeepLength = nn                                 ",
     " Length of the default and the error beep in     ",
     " clock ticks (about 1/18 second each).           ",
-    " Default: 2            Range: 0 to 99            ",
+    " Default: 2            Range: 0 to 54            ",
     " 0 silences the error beep.  See also: BeepFreq  ",
 };
 
@@ -1011,9 +1011,9 @@ constexpr std::string_view helpSDFlush[] = {
 };
 
 constexpr std::string_view helpStackSize[] = {
-    " StackSize = nnnn                                ",
+    " StackSize = nnnnn                               ",
     " Size in bytes of the shell's internal stack.    ",
-    " Default: 4096         Range: 4096 to 8192       ",
+    " Default: 8192         Range: 8192 to 16384      ",
     "                                                 ",
     " Long command lines that combine prefix commands ",
     " such as DO, EXCEPT, FOR, GLOBAL, IF, IFF and    ",

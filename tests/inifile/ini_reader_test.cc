@@ -71,7 +71,7 @@ constexpr ValueCase valueCases[] = {
   {"number_values.ini",             Primary,    "HistMin",             "0"},     // -0
   {"number_values.ini",             Primary,    "TabStops",            "16"},
   {"number_values.ini",             Primary,    "ScreenRows",          "50"},    // $10
-  {"number_values.ini",             Primary,    "StackSize",           "8192"},
+  {"number_values.ini",             Primary,    "StackSize",           "16384"},
   {"number_values.ini",             Primary,    "EvalMax",             "8"},
   {"number_values.ini",             Primary,    "BeepLength",          "0"},
   {"choice_values.ini",             Primary,    "INIQuery",            "Yes"},
