@@ -83,7 +83,7 @@ void NumberField(int column, int row, int minValue, int maxValue, int digits) {
   if (typed.empty() || number < minValue || number > maxValue) {
     value = previous;
   } else {
-    value = typed;
+    value = NumberToText(static_cast<int16_t>(number));  // "0640" is stored as "640"
   }
   if (value != previous) {
     modified = true;

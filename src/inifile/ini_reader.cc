@@ -255,26 +255,35 @@ std::string_view BeforeFirstBlank(std::string_view text) {
   return text;
 }
 
-// True when the text is a number written as its plain decimal form (no sign but "-", no
-// leading zeros, no "-0") within the bounds.
-bool IsPlainNumberWithin(std::string_view text, int low, int high) {
+// The plain decimal form of a number the shell reads within the bounds: digits with an
+// optional "-", leading zeros allowed ("0640" is 640); empty for anything else ("+640", "-0",
+// "2048K", a number outside the bounds).
+std::string NumberWithin(std::string_view text, int low, int high) {
   const bool negative = text.starts_with('-');
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 6 || (digits[0] == '0' && digits.size() > 1) ||
-      (negative && digits == "0")) {
-    return false;
+  std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty()) {
+    return {};
+  }
+  while (digits.size() > 1 && digits[0] == '0') {
+    digits.remove_prefix(1);
+  }
+  if (digits.size() > 6 || (negative && digits == "0")) {
+    return {};
   }
   int value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') {
-      return false;
+      return {};
     }
     value = value * 10 + (c - '0');
   }
   if (negative) {
     value = -value;
   }
-  return value >= low && value <= high;
+  if (value < low || value > high) {
+    return {};
+  }
+  return std::to_string(value);
 }
 
 int ColorNumberOf(std::string_view word) {
@@ -377,9 +386,11 @@ void Normalise(DirectiveNumber n, std::string_view raw) {
   if (kind == ValueKind::Character && !v.empty()) {
     v[0] = Upper(v[0]);
   }
-  if ((kind == ValueKind::Number || kind == ValueKind::CursorShape) &&
-      !IsPlainNumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n])) {
-    v = defaultText;
+  if (kind == ValueKind::Number || kind == ValueKind::CursorShape) {
+    v = NumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n]);
+    if (v.empty()) {
+      v = defaultText;
+    }
   }
   if (kind == ValueKind::Color) {
     int foreground = 0;

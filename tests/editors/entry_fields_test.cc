@@ -55,14 +55,18 @@ constexpr NumberCase numberCases[] = {
   {DirHistory, "5 0 9 Bksp 0 Enter",         "500",    true },
   {DirHistory, "Bksp Bksp 7 0 0 Enter",      "700",    true },
   {DirHistory, "2 5 6 Enter",                "256",    false},  // the same text again
-  {DirHistory, "0 2 5 6 Enter",              "0256",   true },
-  {Alias,      "0 5 1 2 Enter",              "0512",   true },
+  {DirHistory, "0 2 5 6 Enter",              "256",    false},  // the default, spelt with a zero
+  {DirHistory, "0 6 4 0 Enter",              "640",    true },
+  {DirHistory, "0 0 0 0 Enter",              "256",    false},  // 0: below the bound
+  {Alias,      "0 0 5 1 2 Enter",            "512",    true },
   {Alias,      "3 2 7 6 7 Enter",            "32767",  true },
   {Alias,      "9 9 9 9 9 Enter",            "1024",   false},
   {Alias,      "3 2 7 6 8 Enter",            "1024",   false},
   {BeepLength, "Enter",                      "2",      false},  // empty, though 0 is allowed
   {BeepLength, "4 Esc Enter",                "2",      false},
   {BeepLength, "0 Enter",                    "0",      true },
+  {BeepLength, "0 0 Enter",                  "0",      true },
+  {BeepLength, "0 7 Enter",                  "7",      true },
   {BeepLength, "9 9 9 Enter",                "2",      false},  // 99: above the bound
   {BeepLength, "5 4 Enter",                  "54",     true },
   {BeepLength, "5 5 Enter",                  "2",      false},

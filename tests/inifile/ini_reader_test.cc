@@ -60,7 +60,7 @@ constexpr ValueCase valueCases[] = {
   {"comments_and_semicolons.ini",   Primary,    "Printer",             "LPT2   "},
   {"comments_and_semicolons.ini",   Primary,    "HelpOptions",         "/a"},
   {"comments_and_semicolons.ini",   Primary,    "Swapping",            "XMS, None"},
-  {"number_values.ini",             Primary,    "History",             "1024"},  // 02048
+  {"number_values.ini",             Primary,    "History",             "2048"},  // 02048
   {"number_values.ini",             Primary,    "Alias",               "1024"},  // +2048
   {"number_values.ini",             Primary,    "Environment",         "512"},   // 2048K
   {"number_values.ini",             Primary,    "EnvFree",             "128"},   // below the bounds
@@ -74,6 +74,15 @@ constexpr ValueCase valueCases[] = {
   {"number_values.ini",             Primary,    "StackSize",           "16384"},
   {"number_values.ini",             Primary,    "EvalMax",             "8"},
   {"number_values.ini",             Primary,    "BeepLength",          "0"},
+  {"zero_padded_numbers.ini",       Primary,    "History",             "640"},
+  {"zero_padded_numbers.ini",       Primary,    "CursorOver",          "10"},
+  {"zero_padded_numbers.ini",       Primary,    "CursorIns",           "-1"},    // -01
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinTop",         "7"},
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinLeft",        "40"},    // 151: above the bound
+  {"zero_padded_numbers.ini",       Primary,    "CDDWinTop",           "0"},
+  {"zero_padded_numbers.ini",       Primary,    "ScreenColumns",       "72"},    // twenty zeros
+  {"zero_padded_numbers.ini",       Primary,    "Alias",               "1024"},  // a sign is refused
+  {"zero_padded_numbers.ini",       Primary,    "Environment",         "512"},   // 0: below the bound
   {"choice_values.ini",             Primary,    "INIQuery",            "Yes"},
   {"choice_values.ini",             Primary,    "LocalAliases",        "No"},
   {"choice_values.ini",             Primary,    "PauseOnError",        "Yes"},   // y
