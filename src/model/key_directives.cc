@@ -125,7 +125,8 @@ constexpr KeyNameRow keyNames[] = {
     {"Home",  71, 224}, {"Ctrl-Ins",   4,   0},   {"Ctrl-Ins", 146, 224},
     {"End",   79, 224}, {"Ctrl-Del",   6,   0},   {"Ctrl-Del", 147, 224},
     {"Ins",   82, 224}, {"Alt-Bksp",   14,  0},   {"Alt-Bksp", 8,   0},
-    {"Del",   83, 224}, {"Alt-255",    0,   255},
+    // The shell refuses the name Alt-255 and reads the code itself.
+    {"Del",   83, 224}, {"255",        0,   255},
 };
 // clang-format on
 
@@ -247,6 +248,9 @@ std::string KeyNameOf(uint8_t scanCode, uint8_t charCode) {
     if (row.scanCode == scanCode && row.charCode == charCode) {
       return std::string(row.name);
     }
+  }
+  if (scanCode < 58 && charCode == 255) {
+    return "255";  // the character code: the shell reads no name for it
   }
   if (scanCode < 58 && charCode > 31) {
     char c = static_cast<char>(charCode);

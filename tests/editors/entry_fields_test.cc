@@ -282,7 +282,7 @@ constexpr CharacterCase characterCases[] = {
   {"{12,31}",   "\x1f"},
   {"Ctrl-Bksp", "\x7f"},
   {"\xC3\xA9",  "\x82"},
-  {"Alt-255",   "Alt-255"},
+  {"Alt-255",   "255"},     // the shell refuses the name
 };
 // clang-format on
 

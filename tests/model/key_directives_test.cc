@@ -87,7 +87,7 @@ std::vector<NamedPair> ExpectedKeyNames() {
       {"Ctrl-Del",   147, 224},
       {"Alt-Bksp",   14,  0  },
       {"Alt-Bksp",   8,   0  },
-      {"Alt-255",    0,   255},
+      {"255",        0,   255},
   };
   pairs.insert(pairs.end(), others.begin(), others.end());
   return pairs;
@@ -136,8 +136,9 @@ constexpr KeyCase characterAndUnnamedCases[] = {
     {0,   97,  "A",         "Alt and 97 on the keypad"           },
     {0,   130, "\x82",      "codes above 127 stay as they are"   },
     {0,   154, "\x9a",      "an upper code is not upper-cased"   },
-    {57,  255, "\xff",      "255 with a scan code other than 0"  },
-    {0,   255, "Alt-255",   "the table wins over the character"  },
+    {57,  255, "255",       "255 with a scan code other than 0"  },
+    {0,   255, "255",       "the code, as the shell reads it"    },
+    {58,  255, "",          "255 past the character keys"        },
     {14,  127, "Ctrl-Bksp", "the table wins over the character"  },
     {8,   0,   "Alt-Bksp",  "second pair of Alt-Bksp"            },
     {14,  0,   "Alt-Bksp",  "first pair of Alt-Bksp"             },
