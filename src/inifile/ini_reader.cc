@@ -121,6 +121,15 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
   return 0;
 }
 
+std::string_view BeforeFirstBlank(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) {
+      return text.substr(0, i);
+    }
+  }
+  return text;
+}
+
 class Scanner {
  public:
   Scanner(TextReader& in, ScanResult& result, const NameIndex& names)
@@ -138,13 +147,11 @@ class Scanner {
       if (ch != '\r' && ch != '\n' && ch != '=' && ch != ' ') {
         name_.Add(Upper(ch));
       }
+      TakeIntoFirstWord(ch);
       if (ch == '=') {
         ReadValue();
         RestartName();
       } else if (ch == '\n') {
-        if (name_.view() == "[SECONDARY]") {
-          secondary_ = true;
-        }
         RestartName();
       }
       if (result_.lineCount != shownCount) {
@@ -159,6 +166,24 @@ class Scanner {
     name_.Clear();
     if (secondary_) {
       name_.Add('2');
+    }
+    firstWord_.Clear();
+    firstWordDone_ = false;
+  }
+
+  // A section header is the first word of its line, as the shell reads it: blanks, a tab or
+  // a comment may follow the bracket ("[Secondary]   ; secondary shells").
+  void TakeIntoFirstWord(char ch) {
+    if (firstWordDone_) {
+      return;
+    }
+    if (!IsBlank(ch) && ch != ';' && ch != '=' && ch != '\r' && ch != '\n') {
+      firstWord_.Add(Upper(ch));
+    } else if (firstWord_.length > 0 || !IsBlank(ch)) {
+      firstWordDone_ = true;  // a comment line has no first word
+      if (firstWord_.view() == "[SECONDARY]") {
+        secondary_ = true;
+      }
     }
   }
 
@@ -224,6 +249,9 @@ class Scanner {
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
+      if (BeforeFirstBlank(value.view()).empty()) {
+        return;  // no key: the shell skips the line, and it binds nothing
+      }
       std::string keyText(value.view().substr(0, KeyTextLength));
       if (!keyText.empty()) {
         keyText[0] = Upper(keyText[0]);
@@ -244,16 +272,9 @@ class Scanner {
   const NameIndex& names_;
   bool secondary_ = false;
   Collected<NameLength> name_;
+  Collected<NameLength> firstWord_;
+  bool firstWordDone_ = false;
 };
-
-std::string_view BeforeFirstBlank(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsBlank(text[i])) {
-      return text.substr(0, i);
-    }
-  }
-  return text;
-}
 
 // The plain decimal form of a number the shell reads within the bounds: digits with an
 // optional "-", leading zeros allowed ("0640" is 640); empty for anything else ("+640", "-0",

@@ -49,8 +49,10 @@ constexpr ValueCase valueCases[] = {
   {"sections_and_prefix.ini",       Secondary,  "History",             "2048"},  // 2History before the header
   {"sections_and_prefix.ini",       Primary,    "History",             "1024"},
   {"sections_and_prefix.ini",       Primary,    "DirHistory",          "512"},
-  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},   // header with a comment
-  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // [ secondary ]
+  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},
+  {"sections_and_prefix.ini",       Primary,    "Environment",         "1024"},  // [ secondary ] is no header
+  {"sections_and_prefix.ini",       Secondary,  "Environment",         "512"},
+  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // header, tab and comment
   {"sections_and_prefix.ini",       Secondary,  "DirHistory",          "256"},   // 2DirHistory after the header
   {"sections_and_prefix.ini",       Secondary,  "BeepFreq",            "880"},   // [Primary] does not switch back
   {"sections_and_prefix.ini",       Primary,    "BeepFreq",            "440"},
@@ -153,6 +155,34 @@ TEST_F(IniReader, GivesEveryFixtureLineTheValueItsRulesSay) {
     const DirectiveNumber n = NumberOf(c.directive);
     ASSERT_NE(n, 0);
     EXPECT_EQ(ValueOf(c.section, n).view(), c.value);
+  }
+}
+
+TEST_F(IniReader, TakesTheFirstWordOfALineAsItsSectionHeader) {
+  struct HeaderCase {
+    std::string_view line;
+    bool secondary;
+  };
+  constexpr HeaderCase cases[] = {
+      {"[Secondary]",                      true },
+      {"[SECONDARY]   ; secondary shells", true },
+      {"  [secondary]\t; after a tab",     true },
+      {"[Secondary];comment",              true },
+      {"[Secondary] ; x = y",              true },
+      {"[Secondary ]",                     false},
+      {"[ Secondary ]",                    false},
+      {"[Second ary]",                     false},
+      {"[Secondary]x",                     false},
+      {"; [Secondary]",                    false},
+      {"x [Secondary]",                    false},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetModelForLoad();
+    ReadIniBuffer("Alias = 2000\r\n" + std::string(c.line) + "\r\nHistory = 2048\r\n");
+    EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");
+    EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), c.secondary ? "1024" : "2048");
+    EXPECT_EQ(ValueOf(Secondary, NumberOf("History")).view(), c.secondary ? "2048" : "1024");
   }
 }
 
