@@ -70,24 +70,27 @@ struct ScanResult {
 
 LinesNotKept lastLoadNotKept;
 
-enum class Header { None, Shell, Skipped };
+enum class Header { None, Primary, Secondary, Skipped };
 
-// What a line names as a header: its first word, "[" name "]". The shell reads [4DOS],
-// [Primary] and [Secondary] and skips every other section whole; a first word that is no
-// such header ("[ 4DOS ]", "[]") heads nothing.
+// What a line heads: its first word, "[" name "]", as the shell reads it; blanks, a tab or a
+// comment may follow. [4DOS] and [Primary] are read by the primary shell, [Secondary] by
+// the others, and every other section is skipped whole; a first word that is no such header
+// ("[ Secondary ]", "[]") heads nothing.
 Header HeaderOf(std::string_view line) {
   const size_t start = line.find_first_not_of(" \t");
   if (start == std::string_view::npos || line[start] != '[') {
     return Header::None;
   }
-  std::string_view word = line.substr(start, line.find_first_of(" \t;", start) - start);
+  std::string_view word = line.substr(start, line.find_first_of(" \t;=", start) - start);
   if (word.size() < 3 || word.back() != ']') {
     return Header::None;
   }
   word = word.substr(1, word.size() - 2);
-  if (EqualCaseBlind(word, "4DOS") || EqualCaseBlind(word, "Primary") ||
-      EqualCaseBlind(word, "Secondary")) {
-    return Header::Shell;
+  if (EqualCaseBlind(word, "Secondary")) {
+    return Header::Secondary;
+  }
+  if (EqualCaseBlind(word, "4DOS") || EqualCaseBlind(word, "Primary")) {
+    return Header::Primary;
   }
   return Header::Skipped;
 }
@@ -97,6 +100,19 @@ bool IsNamedLine(std::string_view line) {
   const size_t start = line.find_first_not_of(" \t");
   return start != std::string_view::npos && line[start] != ';' && line[start] != '=';
 }
+
+// Older files name the directory change window's directives without the second D (and its
+// height misspelt); the shell no longer reads them, the reader still does.
+constexpr struct {
+  std::string_view name;  // upper-cased
+  DirectiveNumber number;
+} oldSpellings[] = {
+    {"CDWINLEFT",   38},
+    {"CDWINTOP",    39},
+    {"CDWINWIDTH",  40},
+    {"CDWINHIEGHT", 41},
+    {"CDWINCOLORS", 82},
+};
 
 // The upper-cased INI names of the general and the key directives.
 struct NameIndex {
@@ -115,6 +131,9 @@ struct NameIndex {
         upper += Upper(c);
       }
       (n <= LastGeneralDirective ? general : keys).emplace(std::move(upper), n);
+    }
+    for (const auto& old : oldSpellings) {
+      general.emplace(std::string(old.name), old.number);
     }
   }
 };
@@ -138,6 +157,15 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
   return 0;
 }
 
+std::string_view BeforeFirstBlank(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) {
+      return text.substr(0, i);
+    }
+  }
+  return text;
+}
+
 class Scanner {
  public:
   Scanner(TextReader& in, ScanResult& result, const NameIndex& names)
@@ -150,7 +178,8 @@ class Scanner {
       const int c = Next();
       if (c == EndOfFile) {
         if (!line_.view().empty() && !valueLine_) {
-          EndLineWithoutValue();  // a header without a line end
+          TakeIntoFirstWord('\n');  // a last line without a line end
+          EndLineWithoutValue();
         }
         break;
       }
@@ -158,6 +187,7 @@ class Scanner {
       if (ch != '\r' && ch != '\n' && ch != '=' && ch != ' ') {
         name_.Add(Upper(ch));
       }
+      TakeIntoFirstWord(ch);
       if (ch == '=') {
         ReadValue();
         RestartName();
@@ -206,17 +236,9 @@ class Scanner {
     }
   }
 
-  // The line had no "=": a header, or nothing the model takes.
+  // The line had no "=": the header of a skipped section is kept, nothing else is.
   void EndLineWithoutValue() {
-    const bool secondaryHeader = name_.view() == "[SECONDARY]";
-    if (secondaryHeader) {
-      secondary_ = true;
-    }
-    const Header header = HeaderOf(line_.view());
-    if (secondaryHeader || header == Header::Shell) {
-      skipped_ = false;
-    } else if (header == Header::Skipped) {
-      skipped_ = true;
+    if (header_ == Header::Skipped && !valueLine_) {
       Keep(SkippedSections);
     }
   }
@@ -245,6 +267,33 @@ class Scanner {
     if (secondary_) {
       name_.Add('2');
     }
+    firstWordStarted_ = false;
+    firstWordDone_ = false;
+    header_ = Header::None;
+  }
+
+  // A section header is the first word of its line, as the shell reads it: blanks, a tab or
+  // a comment may follow the bracket ("[Secondary]   ; secondary shells"). It takes effect
+  // where the word ends.
+  void TakeIntoFirstWord(char ch) {
+    if (firstWordDone_ || valueLine_) {
+      return;
+    }
+    if (!IsBlank(ch) && ch != ';' && ch != '=' && ch != '\r' && ch != '\n') {
+      firstWordStarted_ = true;
+      return;
+    }
+    if (!firstWordStarted_ && IsBlank(ch)) {
+      return;
+    }
+    firstWordDone_ = true;  // a comment line has no first word
+    header_ = HeaderOf(line_.view());
+    if (header_ != Header::None) {
+      skipped_ = header_ == Header::Skipped;
+    }
+    if (header_ == Header::Secondary) {
+      secondary_ = true;
+    }
   }
 
   // Where the characters of a ColorDir or FileCompletion line go; null for other lines.
@@ -261,16 +310,18 @@ class Scanner {
   }
 
   void ReadValue() {
-    valueLine_ = true;
-    if (skipped_) {
-      // A section the shell skips: the line is kept whole, whatever its name.
+    if (skipped_ || header_ != Header::None) {
+      // A header with an "=" in its comment, or a line of a section the shell skips: the
+      // line is kept whole, whatever its name.
       for (int c = Next(); c != EndOfFile && c != '\n'; c = Next()) {
       }
-      if (IsNamedLine(line_.view())) {
+      if (header_ == Header::Skipped || (header_ == Header::None && IsNamedLine(line_.view()))) {
         Keep(SkippedSections);
       }
+      valueLine_ = true;
       return;
     }
+    valueLine_ = true;
     const std::string_view name = name_.view();
     Collected<MaxColorDirText>* colorDir = TextFor(name, "COLORDIR", result_.colorDirText);
     Collected<MaxFileCompletionText>* fileCompletion =
@@ -326,6 +377,9 @@ class Scanner {
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
+      if (BeforeFirstBlank(value.view()).empty()) {
+        return;  // no key: the shell skips the line, and it binds nothing
+      }
       std::string keyText(value.view().substr(0, KeyTextLength));
       if (!keyText.empty()) {
         keyText[0] = Upper(keyText[0]);
@@ -358,37 +412,40 @@ class Scanner {
   bool lineEnded_ = false;
   bool valueLine_ = false;  // the current line had an "="
   int lineNumber_ = 1;
+  bool firstWordStarted_ = false;
+  bool firstWordDone_ = false;
+  Header header_ = Header::None;  // what the current line heads
 };
 
-std::string_view BeforeFirstBlank(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsBlank(text[i])) {
-      return text.substr(0, i);
-    }
-  }
-  return text;
-}
-
-// True when the text is a number written as its plain decimal form (no sign but "-", no
-// leading zeros, no "-0") within the bounds.
-bool IsPlainNumberWithin(std::string_view text, int low, int high) {
+// The plain decimal form of a number the shell reads within the bounds: digits with an
+// optional "-", leading zeros allowed ("0640" is 640); empty for anything else ("+640", "-0",
+// "2048K", a number outside the bounds).
+std::string NumberWithin(std::string_view text, int low, int high) {
   const bool negative = text.starts_with('-');
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 6 || (digits[0] == '0' && digits.size() > 1) ||
-      (negative && digits == "0")) {
-    return false;
+  std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty()) {
+    return {};
+  }
+  while (digits.size() > 1 && digits[0] == '0') {
+    digits.remove_prefix(1);
+  }
+  if (digits.size() > 6 || (negative && digits == "0")) {
+    return {};
   }
   int value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') {
-      return false;
+      return {};
     }
     value = value * 10 + (c - '0');
   }
   if (negative) {
     value = -value;
   }
-  return value >= low && value <= high;
+  if (value < low || value > high) {
+    return {};
+  }
+  return std::to_string(value);
 }
 
 int ColorNumberOf(std::string_view word) {
@@ -495,10 +552,12 @@ bool Normalise(DirectiveNumber n, std::string_view raw) {
   if (kind == ValueKind::Character && !v.empty()) {
     v[0] = Upper(v[0]);
   }
-  if ((kind == ValueKind::Number || kind == ValueKind::CursorShape) &&
-      !IsPlainNumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n])) {
-    v = defaultText;
-    accepted = false;
+  if (kind == ValueKind::Number || kind == ValueKind::CursorShape) {
+    v = NumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n]);
+    if (v.empty()) {
+      v = defaultText;
+      accepted = false;
+    }
   }
   if (kind == ValueKind::Color) {
     int foreground = 0;

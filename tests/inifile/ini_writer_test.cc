@@ -87,6 +87,19 @@ class IniWriter : public ::testing::Test {
     ASSERT_FALSE(failure.has_value()) << failure->Report();
   }
 
+  // Loads the fixture, saves, and compares with the golden file; then once more from the
+  // saved file, which must come out the same.
+  void ExpectSavedAs(std::string_view fixture, std::string_view golden) {
+    WriteBytes(path_, ReadBytes(FixturePath(fixture)));
+    const std::string saved = ReadBytes(FixturePath(golden));
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      Load();
+      Save();
+      EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+    }
+  }
+
   ScratchDirectory scratch_;
   std::string path_ = scratch_ / "4dos.ini";
 };
@@ -112,35 +125,22 @@ TEST_F(IniWriter, WritesAFileItReadAsTheSameBytes) {
   }
 }
 
-struct ResaveCase {
-  std::string_view file;
-  std::string_view saved;
-};
+TEST_F(IniWriter, RewritesAnOldLayoutTextLineWithoutFillerOrComment) {
+  ExpectSavedAs("old_text_layout.ini", "old_text_layout_saved.ini");
+}
 
-// clang-format off
-constexpr ResaveCase resaveCases[] = {
-  // A Text line of the old layout: its filler is part of the value, its comment is not.
-  {"old_text_layout.ini",  "old_text_layout_saved.ini"},
-  // Unknown names after their section's directives; skipped sections at the end.
-  {"kept_lines.ini",       "kept_lines_saved.ini"},
-  // Stated defaults in both sections; refused and empty values state nothing; a long value
-  // whole.
-  {"stated_values.ini",    "stated_values_saved.ini"},
-};
-// clang-format on
+TEST_F(IniWriter, WritesTheNewNamesOfDirectivesReadUnderTheirOldOnes) {
+  ExpectSavedAs("directive_names.ini", "directive_names_saved.ini");
+}
 
-TEST_F(IniWriter, SavesEachFileAsItsSavedFixtureAndThatAgainUnchanged) {
-  for (const ResaveCase& c : resaveCases) {
-    SCOPED_TRACE(c.file);
-    WriteBytes(path_, ReadBytes(FixturePath(c.file)));
-    Load();
-    Save();
-    const std::string saved = ReadBytes(FixturePath(c.saved));
-    EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
-    Load();
-    Save();
-    EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
-  }
+TEST_F(IniWriter, KeepsUnknownNamesAfterTheirSectionAndSkippedSectionsAtTheEnd) {
+  ExpectSavedAs("kept_lines.ini", "kept_lines_saved.ini");
+}
+
+// Stated defaults in both sections; refused and empty values state nothing; a long value
+// whole.
+TEST_F(IniWriter, WritesStatedValuesEvenWhenTheyAreTheDefault) {
+  ExpectSavedAs("stated_values.ini", "stated_values_saved.ini");
 }
 
 TEST_F(IniWriter, LeavesOutAResetValueThatStatedItsDefault) {
