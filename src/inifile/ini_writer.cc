@@ -22,6 +22,9 @@ constexpr int SavingColumn = 17;
 constexpr size_t CommentColumn = 46;
 constexpr int LastGeneralDirective = 119;
 
+// Whether this run's backup exists: only the first save of a run makes it.
+bool backupMade = false;
+
 // Name, " = ", value; for every kind but Text the description follows as a comment from
 // column 46 (at once after a longer text), unless it would make the line longer than the
 // shell reads. A Text value runs to the end of its line for the shell, so nothing may
@@ -136,7 +139,7 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
     return failure;
   }
   FileReplacement backup;
-  if (auto failure = backup.Begin(BackupPath)) {
+  if (auto failure = backup.Begin(BackupPathFor(path))) {
     return failure;
   }
   if (auto failure = backup.CopyFrom(source)) {
@@ -145,9 +148,14 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
   return backup.Commit();
 }
 
+void StartBackupRun() { backupMade = false; }
+
 std::optional<IoFailure> WriteIniFile(std::string_view path) {
-  if (auto failure = BackupIniFile(path)) {
-    return failure;
+  if (!backupMade) {
+    if (auto failure = BackupIniFile(path)) {
+      return failure;
+    }
+    backupMade = true;
   }
   const int rememberedSection = currentSection;
   ShowStatusText(SavingColumn, SavingText);
