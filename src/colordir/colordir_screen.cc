@@ -127,11 +127,11 @@ std::string ExtensionField(int column, int row, std::string start) {
     AttributeMarker marker;
   };
   static constexpr MarkerKey markerKeys[] = {
-      {32, AttributeMarker::Dirs   },
-      {19, AttributeMarker::Rdonly },
-      {30, AttributeMarker::Archive},
-      {31, AttributeMarker::System },
-      {35, AttributeMarker::Hidden }
+      {scan::AltD, AttributeMarker::Dirs   },
+      {scan::AltR, AttributeMarker::Rdonly },
+      {scan::AltA, AttributeMarker::Archive},
+      {scan::AltS, AttributeMarker::System },
+      {scan::AltH, AttributeMarker::Hidden }
   };
   std::string s = std::move(start);
   for (;;) {

@@ -30,7 +30,9 @@ class ConsoleBackend {
 void UseBackend(ConsoleBackend& backend);
 ConsoleBackend& Backend();
 
-// Ends the process through the backend (the terminal restored first). Every exit goes here.
+// Ends the process through the backend (the terminal restored first): the quit command, Ctrl-C
+// at a key prompt, a failed file operation at start-up. Signals and a lost terminal restore the
+// terminal through the backend's undo stack instead.
 [[noreturn]] void EndProcess(int status, std::string_view toStdout = {},
                              std::string_view toStderr = {});
 

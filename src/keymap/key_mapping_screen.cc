@@ -23,8 +23,6 @@ KeyMappingScreen keyMappingScreen;
 
 namespace {
 
-// Keys as ReadKeyCode gives them, and the scan codes the key list window reads after a 0.
-
 constexpr KeyCode Extended(uint8_t scan) { return static_cast<KeyCode>(scan << 8); }
 
 // The two windows: frame positions and colours.

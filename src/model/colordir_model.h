@@ -45,7 +45,8 @@ extern ColorDirTable colorDirTables[3];
 // Both sections to the initial state: no groups, every slot free, 7 on 0, empty texts.
 void InitColorDir();
 // Rebuilds the section's table from its ColorDir text. Any text is accepted: a sixth colour
-// word of a group is dropped, and a numeric colour outside 0..15 reads as 0.
+// word of a group is dropped, and a numeric colour outside 0..15 leaves the group at its
+// initial 7 on 0.
 void ParseColorDir(int section);
 // Replaces the section's ColorDir text by the canonical text of its table ('EXE COM:12On 1;').
 // Only whole groups are written: a group that would pass 2048 characters ends the text.

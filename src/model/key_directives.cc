@@ -6,6 +6,17 @@
 
 namespace zel {
 
+// clang-format off
+constexpr KeyGroup keyGroups[KeyGroupCount + 1] = {
+// label               first last count
+  {"",                 0,    0,   0},
+  {"[General input]",  121,  138, 18},
+  {"[Cmd-line Edit]",  141,  155, 15},
+  {"[Popup Window]",   161,  168, 8},
+  {"[LIST]",           171,  181, 11},
+};
+// clang-format on
+
 namespace {
 
 // clang-format off
@@ -135,7 +146,8 @@ constexpr bool NumbersAscendAndStayInTheirGroups() {
     if (i > 0 && row.number <= keyDirectives[i - 1].number) {
       return false;
     }
-    if (row.group < 1 || row.group > KeyGroupCount) {
+    if (row.group < 1 || row.group > KeyGroupCount || row.number < keyGroups[row.group].first ||
+        row.number > keyGroups[row.group].last) {
       return false;
     }
   }
@@ -178,6 +190,10 @@ constexpr bool NameAppearsOnlyInOneRun() {
 
 static_assert(std::size(keyDirectives) == 52);
 static_assert(NumbersAscendAndStayInTheirGroups());
+static_assert(std::ranges::all_of(keyGroups + 1, keyGroups + KeyGroupCount + 1,
+                                  [](const KeyGroup& g) {
+                                    return g.count == g.last - g.first + 1;
+                                  }));
 static_assert(std::ranges::all_of(keyDirectives, [](const KeyDirectiveRow& r) {
   return !r.name.empty() && r.name.size() <= 15 && r.defaultKey.size() <= 20;
 }));
@@ -190,17 +206,6 @@ static_assert(std::ranges::all_of(keyNames, [](const KeyNameRow& r) {
 }));
 
 }  // namespace
-
-// clang-format off
-const KeyGroup keyGroups[KeyGroupCount + 1] = {
-// label               first last count
-  {"",                 0,    0,   0},
-  {"[General input]",  121,  138, 18},
-  {"[Cmd-line Edit]",  141,  155, 15},
-  {"[Popup Window]",   161,  168, 8},
-  {"[LIST]",           171,  181, 11},
-};
-// clang-format on
 
 KeyAssignmentList keyLists[3];
 

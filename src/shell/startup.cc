@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "colordir/colordir_screen.h"
 #include "console/backend.h"
 #include "console/terminal_backend.h"
 #include "console/text_memory.h"
