@@ -40,9 +40,7 @@ int CellColumn(int slot) { return 5 * slot + 6; }
 // slot shows three blanks, so that the cell does not keep what an earlier redraw put there.
 std::string CellText(const FixedText<3>& slot) {
   if (slot.size() == 3 && slot[0] == '\xFF' && slot[1] == '\xFF') {
-    for (AttributeMarker m :
-         {AttributeMarker::Dirs, AttributeMarker::Rdonly, AttributeMarker::Archive,
-          AttributeMarker::System, AttributeMarker::Hidden}) {
+    for (AttributeMarker m : allMarkers) {
       if (MarkerInfo(m).letter == slot[2]) {
         return std::string(MarkerInfo(m).label);
       }

@@ -12,6 +12,9 @@ struct KeyStroke {
   friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
+// The break key: at a key prompt it ends the process.
+constexpr KeyStroke CtrlC{46, 3};
+
 // Ordinary key: its character in the low byte. Extended key: 0 low, scan code high.
 using KeyCode = uint16_t;
 

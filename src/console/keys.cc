@@ -11,8 +11,6 @@ namespace {
 
 std::optional<uint8_t> pendingScanCode;
 
-constexpr KeyStroke CtrlC{46, 3};
-
 KeyStroke WaitForKey() {
   ConsoleBackend& backend = Backend();
   backend.Show(Screen());

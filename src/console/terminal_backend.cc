@@ -30,7 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr KeyStroke CtrlC{46, 3};
 constexpr milliseconds ProbeWait{200};
 
 // ---- What is undone at the end: fixed storage, so that a signal handler can walk it. ----

@@ -22,6 +22,10 @@ struct AttributeMarkerInfo {
   std::string_view label;    // "-aD"
 };
 const AttributeMarkerInfo& MarkerInfo(AttributeMarker marker);
+// Every marker, in the order the ColorDir screen's legend lists them.
+constexpr AttributeMarker allMarkers[] = {AttributeMarker::Dirs, AttributeMarker::Rdonly,
+                                          AttributeMarker::Archive, AttributeMarker::System,
+                                          AttributeMarker::Hidden};
 // The three characters a slot holds for the marker.
 FixedText<3> MarkerSlot(AttributeMarker marker);
 

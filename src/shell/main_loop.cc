@@ -114,7 +114,7 @@ void ChangeGroup() {
 void MainLoop() {
   for (;;) {
     DrawValueColumn(currentGroup);
-    NavigateDirectiveList(14 - currentGroup, 0);
+    NavigateDirectiveList(GroupColour(currentGroup), 0);
     if (commandKey == command::Reset) {
       ResetItem();
     }
@@ -206,11 +206,7 @@ void EditDirectiveUnderCursor() {
     case ValueKind::YesNo:
       v = NextChoiceValue(kind, v);
       if (n == BrightBGDirective) {
-        if (v == "Yes") {
-          SetBrightBackground();
-        } else if (v == "No") {
-          SetBlinking();
-        }
+        ApplyBrightBGChoice();
       }
       modified = true;
       break;
