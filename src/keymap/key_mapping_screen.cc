@@ -135,7 +135,7 @@ void BlankKeyListRows(int firstRow, int width, TextAttribute attribute) {
 // F1: the directive's help in the key list window until a key is pressed.
 void ShowHelpOf(DirectiveNumber number) {
   BlankKeyListRows(27, 64, 7);
-  ShowKeyHelp(number - 120);
+  ShowKeyHelp(KeyHelpIndex(number));
   if (ReadKeyByte() == 0) {
     ReadKeyByte();
   }

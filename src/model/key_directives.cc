@@ -6,17 +6,6 @@
 
 namespace zel {
 
-// clang-format off
-constexpr KeyGroup keyGroups[KeyGroupCount + 1] = {
-// label               first last count
-  {"",                 0,    0,   0},
-  {"[General input]",  121,  138, 18},
-  {"[Cmd-line Edit]",  141,  155, 15},
-  {"[Popup Window]",   161,  168, 8},
-  {"[LIST]",           171,  181, 11},
-};
-// clang-format on
-
 namespace {
 
 // clang-format off
@@ -210,15 +199,6 @@ static_assert(std::ranges::all_of(keyNames, [](const KeyNameRow& r) {
 KeyAssignmentList keyLists[3];
 
 std::span<const KeyDirectiveRow> KeyDirectiveTable() { return keyDirectives; }
-
-int KeyGroupOf(DirectiveNumber number) {
-  for (int g = 1; g <= KeyGroupCount; ++g) {
-    if (number >= keyGroups[g].first && number <= keyGroups[g].last) {
-      return g;
-    }
-  }
-  return 0;
-}
 
 void InitKeyLists() {
   for (KeyAssignmentList& list : keyLists) {
