@@ -340,13 +340,11 @@ std::optional<IoFailure> FileReplacement::Begin(std::string_view path) {
   Abandon();
   pathGiven_ = path;
   target_ = FinalTarget(MapPath(path));
-  if (const int error = Attempt(FileOperation::Create)) {
-    return FailureAt(FileOperation::Create, path, error);
-  }
+  int error = Attempt(FileOperation::Create);
   const std::string directory = DirectoryOf(target_);
   const std::string base = target_.substr(target_.rfind('/') + 1);
   static unsigned serial = 0;
-  for (int tries = 0; tries < 100; ++tries) {
+  for (int tries = 0; error == 0 && tries < 100; ++tries) {
     std::string candidate = directory + "/." + base + ".zel-" + std::to_string(getpid()) + "-" +
                             std::to_string(++serial);
     fd_ = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
@@ -355,11 +353,11 @@ std::optional<IoFailure> FileReplacement::Begin(std::string_view path) {
       break;
     }
     if (errno != EEXIST) {
-      break;
+      error = errno;
     }
   }
   if (fd_ < 0) {
-    const int error = errno;
+    error = error != 0 ? error : EEXIST;  // every name tried was taken
     if ((error == EACCES || error == EPERM) && access(target_.c_str(), W_OK) == 0) {
       return BeginInPlace();
     }
