@@ -186,7 +186,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       } else if (argument == "-V" || argument == "--version") {
         return {CommandLine::Action::Version, {}, {}};
       } else {
-        return {CommandLine::Action::Refuse, {},
+        return {CommandLine::Action::Refuse,
+                {},
                 "zel: unknown option '" + std::string(argument) + "'\nTry 'zel --help'.\n"};
       }
       continue;

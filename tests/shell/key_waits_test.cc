@@ -17,15 +17,15 @@ TEST_F(KeyWaits, CtrlZSuspendsOnEveryScreenAndTheKeyAfterItActs) {
     std::string_view what;
   };
   const Case cases[] = {
-      {"Ctrl-Z Down",                       "main screen"     },
-      {"Down*9 Enter Ctrl-Z 2 0 4 8 Enter", "number field"    },
-      {"Down*8 Enter Ctrl-Z a Enter",       "text field"      },
-      {"F1 Ctrl-Z a",                       "help"            },
-      {"F7 Ctrl-Z a a a",                   "listing"         },
-      {"F5 Ctrl-Z F5",                      "key mapping"     },
-      {"F6 Ctrl-Z F6",                      "ColorDir screen" },
-      {"Alt-S Ctrl-Z a",                    "save message"    },
-      {"Down*9 Enter 5 1 2 Enter Alt-X Ctrl-Z c", "quit prompt"},
+      {"Ctrl-Z Down",                             "main screen"    },
+      {"Down*9 Enter Ctrl-Z 2 0 4 8 Enter",       "number field"   },
+      {"Down*8 Enter Ctrl-Z a Enter",             "text field"     },
+      {"F1 Ctrl-Z a",                             "help"           },
+      {"F7 Ctrl-Z a a a",                         "listing"        },
+      {"F5 Ctrl-Z F5",                            "key mapping"    },
+      {"F6 Ctrl-Z F6",                            "ColorDir screen"},
+      {"Alt-S Ctrl-Z a",                          "save message"   },
+      {"Down*9 Enter 5 1 2 Enter Alt-X Ctrl-Z c", "quit prompt"    },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

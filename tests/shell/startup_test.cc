@@ -90,12 +90,19 @@ TEST_F(StartUpTest, LoadsBothSectionsAndClearsModified) {
 TEST_F(StartUpTest, AFileThatIsNoIniFileIsEditedOnlyWhenTheUserSaysSo) {
   using namespace std::string_literals;
   const std::filesystem::path file = directory_ / "ls-copy";
-  const std::string bytes = "\x7f" "ELF\x02\x01\x01\0\0\0\r\nHistory=2048\r\n"s;
+  const std::string bytes =
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0\r\nHistory=2048\r\n"s;
   struct Case {
     std::string_view keys;
     int status;  // -1: start-up goes on
   };
-  for (const Case& c : {Case{"n", 1}, Case{"Esc", 1}, Case{"N", 1}, Case{"a Enter y", -1}}) {
+  for (const Case& c : {
+           Case{"n",         1 },
+           Case{"Esc",       1 },
+           Case{"N",         1 },
+           Case{"a Enter y", -1}
+  }) {
     SCOPED_TRACE(c.keys);
     ResetProgramState();
     std::ofstream(file, std::ios::binary) << bytes;
@@ -163,11 +170,11 @@ TEST(CommandLine, HelpAndVersionPrintAndLeaveTheTerminalAlone) {
     std::string_view start;
   };
   const Case cases[] = {
-      {{"--help"},          "Usage: zel [--] [INI-FILE]"},
-      {{"-h"},              "Usage: zel [--] [INI-FILE]"},
-      {{"a.ini", "-h"},     "Usage: zel [--] [INI-FILE]"},
-      {{"--version"},       "zel 0.93\n"},
-      {{"-V", "--bogus"},   "zel 0.93\n"},
+      {{"--help"},        "Usage: zel [--] [INI-FILE]"},
+      {{"-h"},            "Usage: zel [--] [INI-FILE]"},
+      {{"a.ini", "-h"},   "Usage: zel [--] [INI-FILE]"},
+      {{"--version"},     "zel 0.93\n"                },
+      {{"-V", "--bogus"}, "zel 0.93\n"                },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -192,12 +199,12 @@ TEST(CommandLine, RefusesUnknownOptionsAndASecondPathWithStatusTwo) {
     std::string_view error;
   };
   const Case cases[] = {
-      {{"-x"},                "zel: unknown option '-x'\nTry 'zel --help'.\n"},
-      {{"--hlep", "a.ini"},   "zel: unknown option '--hlep'\nTry 'zel --help'.\n"},
-      {{"-"},                 "zel: unknown option '-'\nTry 'zel --help'.\n"},
-      {{"a.ini", "-help"},    "zel: unknown option '-help'\nTry 'zel --help'.\n"},
-      {{"a.ini", "b.ini"},    "zel: one INI file at a time\n"},
-      {{"--", "-a", "-b"},    "zel: one INI file at a time\n"},
+      {{"-x"},              "zel: unknown option '-x'\nTry 'zel --help'.\n"    },
+      {{"--hlep", "a.ini"}, "zel: unknown option '--hlep'\nTry 'zel --help'.\n"},
+      {{"-"},               "zel: unknown option '-'\nTry 'zel --help'.\n"     },
+      {{"a.ini", "-help"},  "zel: unknown option '-help'\nTry 'zel --help'.\n" },
+      {{"a.ini", "b.ini"},  "zel: one INI file at a time\n"                    },
+      {{"--", "-a", "-b"},  "zel: one INI file at a time\n"                    },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -215,11 +222,11 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
     std::string_view path;
   };
   const Case cases[] = {
-      {{"--", "-odd.ini"},  "-odd.ini"},
-      {{"--", "--help"},    "--help"  },
-      {{"a.ini", "--"},     "a.ini"   },
-      {{"--", "--"},        "--"      },
-      {{},                  ""        },
+      {{"--", "-odd.ini"}, "-odd.ini"},
+      {{"--", "--help"},   "--help"  },
+      {{"a.ini", "--"},    "a.ini"   },
+      {{"--", "--"},       "--"      },
+      {{},                 ""        },
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
