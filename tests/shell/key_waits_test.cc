@@ -63,7 +63,7 @@ TEST_F(KeyWaits, EnterWithNothingTypedKeepsATextValue) {
   EXPECT_EQ(console_.Text(27, 13, 14), "c:\\4dos\\help  ");
   ResetProgramState();
   StartOn("HelpPath=c:\\4dos\\help\r\n");
-  Run("Down*8 Enter a b Backspace Backspace Enter");  // typed and taken back: nothing typed
+  Run("Down*8 Enter a b Bksp Bksp Enter");  // typed and taken back: nothing typed
   EXPECT_EQ(ValueOf(Primary, HelpPath), "c:\\4dos\\help");
   EXPECT_FALSE(modified);
   ResetProgramState();
