@@ -65,6 +65,19 @@ struct ScanResult {
   Collected<MaxFileCompletionText> fileCompletionText[3];
 };
 
+// Older files name the directory change window's directives without the second D (and its
+// height misspelt); the shell no longer reads them, the reader still does.
+constexpr struct {
+  std::string_view name;  // upper-cased
+  DirectiveNumber number;
+} oldSpellings[] = {
+    {"CDWINLEFT",   38},
+    {"CDWINTOP",    39},
+    {"CDWINWIDTH",  40},
+    {"CDWINHIEGHT", 41},
+    {"CDWINCOLORS", 82},
+};
+
 // The upper-cased INI names of the general and the key directives.
 struct NameIndex {
   std::unordered_map<std::string, DirectiveNumber> general;
@@ -82,6 +95,9 @@ struct NameIndex {
         upper += Upper(c);
       }
       (n <= LastGeneralDirective ? general : keys).emplace(std::move(upper), n);
+    }
+    for (const auto& old : oldSpellings) {
+      general.emplace(std::string(old.name), old.number);
     }
   }
 };
@@ -105,6 +121,15 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
   return 0;
 }
 
+std::string_view BeforeFirstBlank(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) {
+      return text.substr(0, i);
+    }
+  }
+  return text;
+}
+
 class Scanner {
  public:
   Scanner(TextReader& in, ScanResult& result, const NameIndex& names)
@@ -122,13 +147,11 @@ class Scanner {
       if (ch != '\r' && ch != '\n' && ch != '=' && ch != ' ') {
         name_.Add(Upper(ch));
       }
+      TakeIntoFirstWord(ch);
       if (ch == '=') {
         ReadValue();
         RestartName();
       } else if (ch == '\n') {
-        if (name_.view() == "[SECONDARY]") {
-          secondary_ = true;
-        }
         RestartName();
       }
       if (result_.lineCount != shownCount) {
@@ -143,6 +166,24 @@ class Scanner {
     name_.Clear();
     if (secondary_) {
       name_.Add('2');
+    }
+    firstWord_.Clear();
+    firstWordDone_ = false;
+  }
+
+  // A section header is the first word of its line, as the shell reads it: blanks, a tab or
+  // a comment may follow the bracket ("[Secondary]   ; secondary shells").
+  void TakeIntoFirstWord(char ch) {
+    if (firstWordDone_) {
+      return;
+    }
+    if (!IsBlank(ch) && ch != ';' && ch != '=' && ch != '\r' && ch != '\n') {
+      firstWord_.Add(Upper(ch));
+    } else if (firstWord_.length > 0 || !IsBlank(ch)) {
+      firstWordDone_ = true;  // a comment line has no first word
+      if (firstWord_.view() == "[SECONDARY]") {
+        secondary_ = true;
+      }
     }
   }
 
@@ -208,6 +249,9 @@ class Scanner {
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
+      if (BeforeFirstBlank(value.view()).empty()) {
+        return;  // no key: the shell skips the line, and it binds nothing
+      }
       std::string keyText(value.view().substr(0, KeyTextLength));
       if (!keyText.empty()) {
         keyText[0] = Upper(keyText[0]);
@@ -228,37 +272,39 @@ class Scanner {
   const NameIndex& names_;
   bool secondary_ = false;
   Collected<NameLength> name_;
+  Collected<NameLength> firstWord_;
+  bool firstWordDone_ = false;
 };
 
-std::string_view BeforeFirstBlank(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsBlank(text[i])) {
-      return text.substr(0, i);
-    }
-  }
-  return text;
-}
-
-// True when the text is a number written as its plain decimal form (no sign but "-", no
-// leading zeros, no "-0") within the bounds.
-bool IsPlainNumberWithin(std::string_view text, int low, int high) {
+// The plain decimal form of a number the shell reads within the bounds: digits with an
+// optional "-", leading zeros allowed ("0640" is 640); empty for anything else ("+640", "-0",
+// "2048K", a number outside the bounds).
+std::string NumberWithin(std::string_view text, int low, int high) {
   const bool negative = text.starts_with('-');
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 6 || (digits[0] == '0' && digits.size() > 1) ||
-      (negative && digits == "0")) {
-    return false;
+  std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty()) {
+    return {};
+  }
+  while (digits.size() > 1 && digits[0] == '0') {
+    digits.remove_prefix(1);
+  }
+  if (digits.size() > 6 || (negative && digits == "0")) {
+    return {};
   }
   int value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') {
-      return false;
+      return {};
     }
     value = value * 10 + (c - '0');
   }
   if (negative) {
     value = -value;
   }
-  return value >= low && value <= high;
+  if (value < low || value > high) {
+    return {};
+  }
+  return std::to_string(value);
 }
 
 int ColorNumberOf(std::string_view word) {
@@ -361,9 +407,11 @@ void Normalise(DirectiveNumber n, std::string_view raw) {
   if (kind == ValueKind::Character && !v.empty()) {
     v[0] = Upper(v[0]);
   }
-  if ((kind == ValueKind::Number || kind == ValueKind::CursorShape) &&
-      !IsPlainNumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n])) {
-    v = defaultText;
+  if (kind == ValueKind::Number || kind == ValueKind::CursorShape) {
+    v = NumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n]);
+    if (v.empty()) {
+      v = defaultText;
+    }
   }
   if (kind == ValueKind::Color) {
     int foreground = 0;

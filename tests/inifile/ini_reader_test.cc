@@ -49,8 +49,10 @@ constexpr ValueCase valueCases[] = {
   {"sections_and_prefix.ini",       Secondary,  "History",             "2048"},  // 2History before the header
   {"sections_and_prefix.ini",       Primary,    "History",             "1024"},
   {"sections_and_prefix.ini",       Primary,    "DirHistory",          "512"},
-  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},   // header with a comment
-  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // [ secondary ]
+  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},
+  {"sections_and_prefix.ini",       Primary,    "Environment",         "1024"},  // [ secondary ] is no header
+  {"sections_and_prefix.ini",       Secondary,  "Environment",         "512"},
+  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // header, tab and comment
   {"sections_and_prefix.ini",       Secondary,  "DirHistory",          "256"},   // 2DirHistory after the header
   {"sections_and_prefix.ini",       Secondary,  "BeepFreq",            "880"},   // [Primary] does not switch back
   {"sections_and_prefix.ini",       Primary,    "BeepFreq",            "440"},
@@ -60,7 +62,7 @@ constexpr ValueCase valueCases[] = {
   {"comments_and_semicolons.ini",   Primary,    "Printer",             "LPT2   "},
   {"comments_and_semicolons.ini",   Primary,    "HelpOptions",         "/a"},
   {"comments_and_semicolons.ini",   Primary,    "Swapping",            "XMS, None"},
-  {"number_values.ini",             Primary,    "History",             "1024"},  // 02048
+  {"number_values.ini",             Primary,    "History",             "2048"},  // 02048
   {"number_values.ini",             Primary,    "Alias",               "1024"},  // +2048
   {"number_values.ini",             Primary,    "Environment",         "512"},   // 2048K
   {"number_values.ini",             Primary,    "EnvFree",             "128"},   // below the bounds
@@ -71,9 +73,18 @@ constexpr ValueCase valueCases[] = {
   {"number_values.ini",             Primary,    "HistMin",             "0"},     // -0
   {"number_values.ini",             Primary,    "TabStops",            "16"},
   {"number_values.ini",             Primary,    "ScreenRows",          "50"},    // $10
-  {"number_values.ini",             Primary,    "StackSize",           "8192"},
+  {"number_values.ini",             Primary,    "StackSize",           "16384"},
   {"number_values.ini",             Primary,    "EvalMax",             "8"},
   {"number_values.ini",             Primary,    "BeepLength",          "0"},
+  {"zero_padded_numbers.ini",       Primary,    "History",             "640"},
+  {"zero_padded_numbers.ini",       Primary,    "CursorOver",          "10"},
+  {"zero_padded_numbers.ini",       Primary,    "CursorIns",           "-1"},    // -01
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinTop",         "7"},
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinLeft",        "40"},    // 151: above the bound
+  {"zero_padded_numbers.ini",       Primary,    "CDDWinTop",           "0"},
+  {"zero_padded_numbers.ini",       Primary,    "ScreenColumns",       "72"},    // twenty zeros
+  {"zero_padded_numbers.ini",       Primary,    "Alias",               "1024"},  // a sign is refused
+  {"zero_padded_numbers.ini",       Primary,    "Environment",         "512"},   // 0: below the bound
   {"choice_values.ini",             Primary,    "INIQuery",            "Yes"},
   {"choice_values.ini",             Primary,    "LocalAliases",        "No"},
   {"choice_values.ini",             Primary,    "PauseOnError",        "Yes"},   // y
@@ -95,7 +106,7 @@ constexpr ValueCase valueCases[] = {
   {"colour_values.ini",             Primary,    "ListColors",          "7 On 1"},
   {"colour_values.ini",             Primary,    "SelectColors",        "2"},     // Grey reads as green
   {"colour_values.ini",             Primary,    "PopupWinColors",      "0"},
-  {"colour_values.ini",             Primary,    "CDWinColors",         "15 On 1"},
+  {"colour_values.ini",             Primary,    "CDDWinColors",        "15 On 1"},  // CDWinColors
   {"colour_values.ini",             Primary,    "ListboxBarColors",    ""},      // 100 on 1
   {"colour_values.ini",             Primary,    "ListStatBarColors",   ""},      // 7 on 16
   {"colour_values.ini",             Primary,    "SelectStatBarColors", "4 On 2"},  // empty words between
@@ -127,6 +138,12 @@ constexpr ValueCase valueCases[] = {
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                  "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
+  {"directive_names.ini",           Primary,    "CDDWinLeft",          "5"},     // cdwinleft
+  {"directive_names.ini",           Primary,    "CDDWinTop",           "4"},
+  {"directive_names.ini",           Primary,    "CDDWinWidth",         "70"},    // the later line wins
+  {"directive_names.ini",           Primary,    "CDDWinHeight",        "20"},    // CDWinHeight is no name
+  {"directive_names.ini",           Primary,    "CDDWinColors",        "14 On 1"},
+  {"directive_names.ini",           Secondary,  "CDDWinLeft",          "7"},
 };
 // clang-format on
 
@@ -138,6 +155,34 @@ TEST_F(IniReader, GivesEveryFixtureLineTheValueItsRulesSay) {
     const DirectiveNumber n = NumberOf(c.directive);
     ASSERT_NE(n, 0);
     EXPECT_EQ(ValueOf(c.section, n).view(), c.value);
+  }
+}
+
+TEST_F(IniReader, TakesTheFirstWordOfALineAsItsSectionHeader) {
+  struct HeaderCase {
+    std::string_view line;
+    bool secondary;
+  };
+  constexpr HeaderCase cases[] = {
+      {"[Secondary]",                      true },
+      {"[SECONDARY]   ; secondary shells", true },
+      {"  [secondary]\t; after a tab",     true },
+      {"[Secondary];comment",              true },
+      {"[Secondary] ; x = y",              true },
+      {"[Secondary ]",                     false},
+      {"[ Secondary ]",                    false},
+      {"[Second ary]",                     false},
+      {"[Secondary]x",                     false},
+      {"; [Secondary]",                    false},
+      {"x [Secondary]",                    false},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetModelForLoad();
+    ReadIniBuffer("Alias = 2000\r\n" + std::string(c.line) + "\r\nHistory = 2048\r\n");
+    EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");
+    EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), c.secondary ? "1024" : "2048");
+    EXPECT_EQ(ValueOf(Secondary, NumberOf("History")).view(), c.secondary ? "2048" : "1024");
   }
 }
 
@@ -192,6 +237,14 @@ TEST_F(IniReader, AddsAKeyRowPerKeyLineCutAndCapitalised) {
   });
   ExpectKeyRows(Secondary, {
                                {"Up", "Alt-U"}
+  });
+}
+
+TEST_F(IniReader, LeavesTheOldHistoryWindowKeyNamesOutOfTheKeyLists) {
+  Load("directive_names.ini");  // HistWinBegin and NormalHWinKey meant other things
+  ExpectKeyRows(Primary, {
+                             {"HistWinOpen",    "F4"},
+                             {"NormalPopupKey", "F5"}
   });
 }
 

@@ -65,7 +65,7 @@ constexpr BlankingCase blankingCases[] = {
   {1, 10, 5},   // History, Number of 4 digits
   {2, 7,  9},   // CommandSep, Character
   {1, 1,  23},  // 4StartPath, Text
-  {4, 2,  13},  // CDWinColors, Color
+  {4, 2,  13},  // CDDWinColors, Color
   {1, 11, 1},   // INIQuery, YesNo
   {2, 12, 1},   // CursorIns, CursorShape
 };
