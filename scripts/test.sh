@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain tree, then the tree under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, and the format check.
+# Builds and runs every test: the plain tree (GCC, asserts on), the tree under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the release build, the tests again built with clang, the fuzz
+# targets for a bounded time, and the format check.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -20,12 +21,13 @@ cmake -S "$top" -B "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DZEL_TESTS=O
 cmake --build "$top/build-release" -j"$jobs"
 "$top/build-release/src/zel" --version
 
-if [ -f "$top/tests/fuzz/CMakeLists.txt" ]; then
-  cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_BUILD_TYPE=Debug -DZEL_FUZZ=ON -DZEL_TESTS=ON \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-  cmake --build "$top/build-fuzz" -j"$jobs" --target zel_fuzz_all
-  "$top/tests/fuzz/run_all.sh" "$top/build-fuzz" 15
-fi
+# The same tests built with clang (debug, asserts on), with the libFuzzer targets, which then
+# run for a bounded time.
+cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_BUILD_TYPE=Debug -DZEL_FUZZ=ON -DZEL_TESTS=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$top/build-fuzz" -j"$jobs"
+ctest --test-dir "$top/build-fuzz" --output-on-failure -j"$jobs"
+"$top/tests/fuzz/run_all.sh" "$top/build-fuzz" 15
 
 "$top/scripts/check-format.sh"
 echo "All tests passed."

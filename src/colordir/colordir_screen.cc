@@ -1,5 +1,6 @@
 // The ColorDir editor: one row per group, thirteen extension cells per row, each row in its
-// group's colours, with the length of the resulting text against 512.
+// group's colours, with the length of the resulting text against the 500 characters that fit
+// on the one line the shell reads.
 #include "colordir/colordir_screen.h"
 
 #include <string>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int FreeSlotWidth = 3;
 constexpr std::string_view FreeSlot = "   ";
-constexpr int MaxTextShown = 512;
 
 // Cursor attributes: on a slot in use, on a free slot, while typing.
 constexpr TextAttribute CursorInUse = 14;
@@ -40,9 +40,7 @@ int CellColumn(int slot) { return 5 * slot + 6; }
 // slot shows three blanks, so that the cell does not keep what an earlier redraw put there.
 std::string CellText(const FixedText<3>& slot) {
   if (slot.size() == 3 && slot[0] == '\xFF' && slot[1] == '\xFF') {
-    for (AttributeMarker m :
-         {AttributeMarker::Dirs, AttributeMarker::Rdonly, AttributeMarker::Archive,
-          AttributeMarker::System, AttributeMarker::Hidden}) {
+    for (AttributeMarker m : allMarkers) {
       if (MarkerInfo(m).letter == slot[2]) {
         return std::string(MarkerInfo(m).label);
       }
@@ -114,8 +112,9 @@ void DrawColorDirTable(TextAttribute cursor) {
   const int length = static_cast<int>(colorDirText[currentSection].size());
   const std::string digits = std::to_string(length);
   WriteAt(49, 3, " [", 95);
-  WriteAt(51, 3, digits, length > MaxTextShown ? 92 : 95);
-  WriteAt(51 + static_cast<int>(digits.size()), 3, "/512] ", 95);
+  WriteAt(51, 3, digits, length > ColorDirTextThatFits ? 92 : 95);
+  WriteAt(51 + static_cast<int>(digits.size()), 3,
+          "/" + std::to_string(ColorDirTextThatFits) + "] ", 95);
   WriteAt(62, 3, currentSection == Primary ? "  Primary  " : " Secondary ", 95);
 }
 
@@ -127,11 +126,11 @@ std::string ExtensionField(int column, int row, std::string start) {
     AttributeMarker marker;
   };
   static constexpr MarkerKey markerKeys[] = {
-      {32, AttributeMarker::Dirs   },
-      {19, AttributeMarker::Rdonly },
-      {30, AttributeMarker::Archive},
-      {31, AttributeMarker::System },
-      {35, AttributeMarker::Hidden }
+      {scan::AltD, AttributeMarker::Dirs   },
+      {scan::AltR, AttributeMarker::Rdonly },
+      {scan::AltA, AttributeMarker::Archive},
+      {scan::AltS, AttributeMarker::System },
+      {scan::AltH, AttributeMarker::Hidden }
   };
   std::string s = std::move(start);
   for (;;) {
@@ -272,6 +271,80 @@ void PreviewColorDir() {
   DrawColorDirFrame();
 }
 
+// What a key did on the screen.
+enum class KeyResult : uint8_t {
+  Stay,    // not a key of the screen
+  Redraw,  // the table is drawn again
+  Leave,   // F6: back to the main screen
+};
+
+KeyResult OnColorDirKey(KeyCode code) {
+  const uint8_t c = CharOf(code);
+  if (c == ascii::Enter) {
+    TypeExtensions();
+    modified = true;
+    return KeyResult::Redraw;
+  }
+  if (c != 0) {
+    return KeyResult::Stay;
+  }
+  switch (ScanOf(code)) {
+    case scan::Down:
+      if (cursorGroup < MaxColorDirGroups) {
+        if (cursorGroup < Table().groupsInUse + 1) {
+          ++cursorGroup;
+        }
+        cursorSlot = FirstFreeSlot(cursorGroup);
+      }
+      return KeyResult::Redraw;
+    case scan::Up:
+      if (cursorGroup > 1) {
+        --cursorGroup;
+      }
+      cursorSlot = FirstFreeSlot(cursorGroup);
+      return KeyResult::Redraw;
+    case scan::Right:
+      if (cursorSlot < GroupAt(cursorGroup).extensionCount + 1 && cursorSlot < MaxExtensions) {
+        ++cursorSlot;
+      }
+      return KeyResult::Redraw;
+    case scan::Left:
+      if (cursorSlot > 1) {
+        --cursorSlot;
+      }
+      return KeyResult::Redraw;
+    case scan::F9:
+      SwitchSection();
+      if (cursorGroup > Table().groupsInUse + 1) {
+        cursorGroup = 1;
+      }
+      if (cursorSlot > GroupAt(cursorGroup).extensionCount) {
+        cursorSlot = 1;
+      }
+      return KeyResult::Redraw;
+    case scan::CtrlDel:
+      DeleteGroup();
+      return KeyResult::Redraw;
+    case scan::Del:
+      DeleteExtension();
+      return KeyResult::Redraw;
+    case scan::F10:
+      PreviewColorDir();
+      return KeyResult::Redraw;
+    case scan::F1: {
+      const ColorPair chosen = ChooseGroupColor();
+      GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
+      GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
+      modified = true;
+      return KeyResult::Redraw;
+    }
+    case scan::F6:
+      return KeyResult::Leave;
+    default:
+      return KeyResult::Stay;
+  }
+}
+
 }  // namespace
 
 void ColorDirScreen() {
@@ -280,59 +353,17 @@ void ColorDirScreen() {
   DrawColorDirFrame();
   DrawColorDirTable(BrowsingCursor());
   for (;;) {
-    const KeyCode code = ReadKeyCode();
-    const uint8_t c = CharOf(code);
-    const int scan = c == 0 ? ScanOf(code) : -1;
-    if (c == ascii::Enter) {
-      TypeExtensions();
-      modified = true;
-    } else if (scan == scan::Down) {
-      if (cursorGroup < MaxColorDirGroups) {
-        if (cursorGroup < Table().groupsInUse + 1) {
-          ++cursorGroup;
-        }
-        cursorSlot = FirstFreeSlot(cursorGroup);
-      }
-    } else if (scan == scan::Up) {
-      if (cursorGroup > 1) {
-        --cursorGroup;
-      }
-      cursorSlot = FirstFreeSlot(cursorGroup);
-    } else if (scan == scan::Right) {
-      if (cursorSlot < GroupAt(cursorGroup).extensionCount + 1 && cursorSlot < MaxExtensions) {
-        ++cursorSlot;
-      }
-    } else if (scan == scan::Left) {
-      if (cursorSlot > 1) {
-        --cursorSlot;
-      }
-    } else if (scan == scan::F9) {
-      SwitchSection();
-      if (cursorGroup > Table().groupsInUse + 1) {
-        cursorGroup = 1;
-      }
-      if (cursorSlot > GroupAt(cursorGroup).extensionCount) {
-        cursorSlot = 1;
-      }
-    } else if (scan == scan::CtrlDel) {
-      DeleteGroup();
-    } else if (scan == scan::Del) {
-      DeleteExtension();
-    } else if (scan == scan::F10) {
-      PreviewColorDir();
-    } else if (scan == scan::F1) {
-      const ColorPair chosen = ChooseGroupColor();
-      GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
-      GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
-      modified = true;
-    } else if (scan == scan::F6) {
-      DrawColorDirTable(BrowsingCursor());
-      DrawMainScreen();
-      return;
-    } else {
-      continue;
+    switch (OnColorDirKey(ReadKeyCode())) {
+      case KeyResult::Stay:
+        break;
+      case KeyResult::Redraw:
+        DrawColorDirTable(BrowsingCursor());
+        break;
+      case KeyResult::Leave:
+        DrawColorDirTable(BrowsingCursor());  // which builds the section's text once more
+        DrawMainScreen();
+        return;
     }
-    DrawColorDirTable(BrowsingCursor());
   }
 }
 

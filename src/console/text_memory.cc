@@ -43,7 +43,6 @@ void DrawFrame(const FrameGlyphs& g, int x1, int y1, int x2, int y2, int foregro
                std::string_view title) {
   const auto frame = static_cast<TextAttribute>(background * 16 + foreground);
   const std::string line(std::max(0, x2 - x1 - 1), g.horizontal);
-  // Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) on char + string + char.
   std::string edge;
   edge.append(1, g.topLeft).append(line).append(1, g.topRight);
   WriteAt(x1, y1, edge, frame);

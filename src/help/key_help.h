@@ -5,6 +5,10 @@
 
 namespace zel {
 
+// A key directive's help index is its number less 120: 1..18, 21..35, 41..48, 51..61.
+constexpr int KeyHelpDirective(int helpIndex) { return helpIndex + 120; }
+constexpr int KeyHelpIndex(int directive) { return directive - 120; }
+
 // Writes the lines of the key directive with that help index (number - 120); nothing for
 // an index without a text.
 void ShowKeyHelp(int helpIndex);

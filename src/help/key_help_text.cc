@@ -4,6 +4,7 @@
 #include <array>
 
 #include "help/key_help.h"
+#include "model/key_directives.h"
 
 namespace zel {
 
@@ -400,8 +401,9 @@ constexpr KeyHelpRow keyHelpRows[] = {
 constexpr int KeyHelpSlots = 62;  // help indexes 0..61
 
 // The width of the lines of a key group: 46, 49, 47 and 48 for groups 1 to 4.
+constexpr int groupWidth[KeyGroupCount + 1] = {0, 46, 49, 47, 48};
 constexpr int GroupWidth(int helpIndex) {
-  return helpIndex <= 18 ? 46 : helpIndex <= 35 ? 49 : helpIndex <= 48 ? 47 : 48;
+  return groupWidth[KeyGroupOf(KeyHelpDirective(helpIndex))];
 }
 
 static_assert(std::ranges::is_sorted(keyHelpRows, {}, &KeyHelpRow::helpIndex));

@@ -38,6 +38,11 @@ std::optional<IoFailure> EnsureIniFile(std::string_view path);
 // Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts.
 // A read starts a run: its first save makes the backup.
 std::optional<IoFailure> ReadIniFile(std::string_view path);
+// Why a non-empty file does not look like a 4DOS.INI file ("it contains NUL bytes."), or
+// nothing when it does, is empty, or cannot be read (reading it then says why).
+std::optional<std::string> UnlikelyIniReason(std::string_view path);
+// The same for bytes read as ReadIniBuffer reads them.
+std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes);
 // Reads the bytes as the content of an INI file, as ReadIniFile reads a file.
 void ReadIniBuffer(std::string_view bytes);
 // The lines of the file the last read could not keep within the program's fixed tables (a
@@ -56,9 +61,19 @@ std::optional<IoFailure> BackupIniFile(std::string_view path);
 // The bytes a save writes now, CR LF line ends included. Rebuilds both ColorDir texts from
 // their tables, as saving does.
 std::string IniFileBytes();
+// A line a save would write that is longer than the shell reads (ShellLineLimit).
+struct LongLine {
+  std::string name;  // the directive's name: "ColorDir", "FileCompletion"
+  int section;       // Primary or Secondary
+  size_t length;     // without the line end
+};
+// The first such line of the file a save would write now; none when the shell reads them all.
+// Rebuilds both ColorDir texts from their tables, as saving does.
+std::optional<LongLine> FindLongLine();
 // The backup at the first save of a run, so that it holds the file as it was before the
 // run changed it; then the regenerated file. On failure the INI file is untouched, nothing
-// is left behind, and modified stays set.
+// is left behind, and modified stays set. A file with a line longer than the shell reads is
+// refused before anything is touched (FindLongLine names the line).
 std::optional<IoFailure> WriteIniFile(std::string_view path);
 
 }  // namespace zel

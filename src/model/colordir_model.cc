@@ -25,10 +25,6 @@ constexpr AttributeMarkerInfo markers[] = {
 };
 // clang-format on
 
-constexpr AttributeMarker allMarkers[] = {AttributeMarker::Dirs, AttributeMarker::Rdonly,
-                                          AttributeMarker::Archive, AttributeMarker::System,
-                                          AttributeMarker::Hidden};
-
 constexpr std::string_view FreeSlot = "   ";
 
 // The colour words by their first three letters; bright and blink are modifiers.

@@ -13,6 +13,11 @@ constexpr int MaxExtensions = 13;
 constexpr int MaxColorDirText = 2048;
 constexpr int MaxFileCompletionText = 1048;
 
+// The longest line the shell reads: at a longer one it stops reading the whole file. So the
+// ColorDir text a file can hold is what fits after "ColorDir = " on one line.
+constexpr int ShellLineLimit = 511;
+constexpr int ColorDirTextThatFits = ShellLineLimit - 11;
+
 // An attribute keyword held in an extension slot as 255, 255 and its letter.
 enum class AttributeMarker : uint8_t { Dirs, Rdonly, Archive, System, Hidden };
 
@@ -22,6 +27,10 @@ struct AttributeMarkerInfo {
   std::string_view label;    // "-aD"
 };
 const AttributeMarkerInfo& MarkerInfo(AttributeMarker marker);
+// Every marker, in the order the ColorDir screen's legend lists them.
+constexpr AttributeMarker allMarkers[] = {AttributeMarker::Dirs, AttributeMarker::Rdonly,
+                                          AttributeMarker::Archive, AttributeMarker::System,
+                                          AttributeMarker::Hidden};
 // The three characters a slot holds for the marker.
 FixedText<3> MarkerSlot(AttributeMarker marker);
 
@@ -45,7 +54,8 @@ extern ColorDirTable colorDirTables[3];
 // Both sections to the initial state: no groups, every slot free, 7 on 0, empty texts.
 void InitColorDir();
 // Rebuilds the section's table from its ColorDir text. Any text is accepted: a sixth colour
-// word of a group is dropped, and a numeric colour outside 0..15 reads as 0.
+// word of a group is dropped, and a numeric colour outside 0..15 leaves the group at its
+// initial 7 on 0.
 void ParseColorDir(int section);
 // Replaces the section's ColorDir text by the canonical text of its table ('EXE COM:12On 1;').
 // Only whole groups are written: a group that would pass 2048 characters ends the text.

@@ -36,7 +36,8 @@ class FixedText {
   static constexpr size_t capacity() { return N; }
   constexpr char operator[](size_t i) const { return chars_[i]; }
 
-  friend constexpr bool operator==(const FixedText& a, const FixedText& b) {
+  template <size_t M>
+  friend constexpr bool operator==(const FixedText& a, const FixedText<M>& b) {
     return a.view() == b.view();
   }
   friend constexpr bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }

@@ -136,7 +136,8 @@ constexpr bool NumbersAscendAndStayInTheirGroups() {
     if (i > 0 && row.number <= keyDirectives[i - 1].number) {
       return false;
     }
-    if (row.group < 1 || row.group > KeyGroupCount) {
+    if (row.group < 1 || row.group > KeyGroupCount || row.number < keyGroups[row.group].first ||
+        row.number > keyGroups[row.group].last) {
       return false;
     }
   }
@@ -179,6 +180,10 @@ constexpr bool NameAppearsOnlyInOneRun() {
 
 static_assert(std::size(keyDirectives) == 52);
 static_assert(NumbersAscendAndStayInTheirGroups());
+static_assert(std::ranges::all_of(keyGroups + 1, keyGroups + KeyGroupCount + 1,
+                                  [](const KeyGroup& g) {
+                                    return g.count == g.last - g.first + 1;
+                                  }));
 static_assert(std::ranges::all_of(keyDirectives, [](const KeyDirectiveRow& r) {
   return !r.name.empty() && r.name.size() <= 15 && r.defaultKey.size() <= 20;
 }));
@@ -192,29 +197,9 @@ static_assert(std::ranges::all_of(keyNames, [](const KeyNameRow& r) {
 
 }  // namespace
 
-// clang-format off
-const KeyGroup keyGroups[KeyGroupCount + 1] = {
-// label               first last count
-  {"",                 0,    0,   0},
-  {"[General input]",  121,  138, 18},
-  {"[Cmd-line Edit]",  141,  155, 15},
-  {"[Popup Window]",   161,  168, 8},
-  {"[LIST]",           171,  181, 11},
-};
-// clang-format on
-
 KeyAssignmentList keyLists[3];
 
 std::span<const KeyDirectiveRow> KeyDirectiveTable() { return keyDirectives; }
-
-int KeyGroupOf(DirectiveNumber number) {
-  for (int g = 1; g <= KeyGroupCount; ++g) {
-    if (number >= keyGroups[g].first && number <= keyGroups[g].last) {
-      return g;
-    }
-  }
-  return 0;
-}
 
 void InitKeyLists() {
   for (KeyAssignmentList& list : keyLists) {

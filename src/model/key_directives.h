@@ -20,7 +20,26 @@ struct KeyGroup {
   int count;
 };
 constexpr int KeyGroupCount = 4;
-extern const KeyGroup keyGroups[KeyGroupCount + 1];
+// clang-format off
+inline constexpr KeyGroup keyGroups[KeyGroupCount + 1] = {
+// label               first last count
+  {"",                 0,    0,   0},
+  {"[General input]",  121,  138, 18},
+  {"[Cmd-line Edit]",  141,  155, 15},
+  {"[Popup Window]",   161,  168, 8},
+  {"[LIST]",           171,  181, 11},
+};
+// clang-format on
+
+// The group (1..4) of a key directive number; 0 for a number outside every group.
+constexpr int KeyGroupOf(DirectiveNumber number) {
+  for (int g = 1; g <= KeyGroupCount; ++g) {
+    if (number >= keyGroups[g].first && number <= keyGroups[g].last) {
+      return g;
+    }
+  }
+  return 0;
+}
 
 // One key directive: its number, INI name, group, description and default key text.
 struct KeyDirectiveRow {
@@ -32,8 +51,6 @@ struct KeyDirectiveRow {
 };
 // The 52 key directives in number order.
 std::span<const KeyDirectiveRow> KeyDirectiveTable();
-// The group (1..4) of a key directive number; 0 for a number outside every group.
-int KeyGroupOf(DirectiveNumber number);
 
 constexpr int MaxKeyAssignments = 120;
 

@@ -13,8 +13,6 @@ namespace zel {
 
 namespace {
 
-constexpr TextAttribute GroupColour(int group) { return static_cast<TextAttribute>(14 - group); }
-
 // clang-format off
 constexpr std::string_view keyLegend[] = {
     "       \x11 \x10 - Change Group        F1 - Help",

@@ -2,7 +2,12 @@
 // the key legend, and the Group, Pri/Sec and About windows.
 #pragma once
 
+#include "console/text_memory.h"
+
 namespace zel {
+
+// The colour of a group's rows and tab: 13 for Initialization down to 9 for Advanced.
+constexpr TextAttribute GroupColour(int group) { return static_cast<TextAttribute>(14 - group); }
 
 void DrawMainScreen();
 void DrawBackground();

@@ -44,6 +44,10 @@ void ResetItem() {
   WriteAt(26, cursorRow + 4, std::string(BlankingWidth(n), ' '), 7);
   cursorRow = 0;
   modified = true;
+  ApplyBrightBGChoice();
+}
+
+void ApplyBrightBGChoice() {
   const ValueText& brightBG = CurrentValue(BrightBGDirective);
   if (brightBG == "Yes") {
     SetBrightBackground();

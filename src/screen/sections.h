@@ -11,6 +11,9 @@ void ResetAll();
 // Del or Esc: directive groupBase + cursorRow to its default, its old value blanked,
 // cursorRow := 0, modified, the BrightBG rule.
 void ResetItem();
+// The BrightBG rule after a change of its value: "Yes" bright backgrounds, "No" blinking, any
+// other text leaves the console as it is.
+void ApplyBrightBGChoice();
 // Colour fields from the current section's values; BrightBG chooses the background mode.
 void ApplySectionDisplay();
 // The other section becomes current, then ApplySectionDisplay.

@@ -114,7 +114,7 @@ void ChangeGroup() {
 void MainLoop() {
   for (;;) {
     DrawValueColumn(currentGroup);
-    NavigateDirectiveList(14 - currentGroup, 0);
+    NavigateDirectiveList(GroupColour(currentGroup), 0);
     if (commandKey == command::Reset) {
       ResetItem();
     }
@@ -206,11 +206,7 @@ void EditDirectiveUnderCursor() {
     case ValueKind::YesNo:
       v = NextChoiceValue(kind, v);
       if (n == BrightBGDirective) {
-        if (v == "Yes") {
-          SetBrightBackground();
-        } else if (v == "No") {
-          SetBlinking();
-        }
+        ApplyBrightBGChoice();
       }
       modified = true;
       break;
@@ -233,11 +229,17 @@ void EditDirectiveUnderCursor() {
       v = CharacterField(ValueColumn, row);
       modified = true;
       break;
-    case ValueKind::Text:
-      v = TextField(ValueColumn, row, 22);
+    case ValueKind::Text: {
+      // Nothing typed keeps the value, as in a number field; Del or Esc on the main screen
+      // resets it.
+      const std::string typed = TextField(ValueColumn, row, 22);
       WriteAt(ValueColumn, row, std::string(23, ' '), 7);
-      modified = true;
+      if (!typed.empty()) {
+        v = typed;
+        modified = true;
+      }
       break;
+    }
     case ValueKind::CursorShape:
       v = PercentField(v, ValueColumn, row);
       modified = true;

@@ -140,6 +140,16 @@ class HostileInput : public ::testing::Test {
     s.WaitQuiet();
   }
 
+  // A file with NUL bytes is edited only when the user says so: the question first, "y".
+  void AnswerEditAnyway(PtySession& s) {
+    ASSERT_TRUE(s.WaitForText("Edit it anyway? (y/n)", StartTimeout)) << s.ScreenText();
+    EXPECT_NE(s.ScreenText().find("4dos.ini does not look like a 4DOS.INI file: it contains "
+                                  "NUL bytes."),
+              std::string::npos)
+        << s.ScreenText();
+    s.SendKey("y");
+  }
+
   // Alt-X with nothing changed ends at once, with status 0 and the terminal given back.
   void ExpectQuit(PtySession& s) {
     s.SendKey("Alt-X");
@@ -233,14 +243,15 @@ TEST_F(HostileInput, ControlBytesInValuesShowAsGlyphsAndAreSavedUnchanged) {
   EXPECT_EQ(ReadBytes(ini()), saved);
 }
 
-// A NUL byte is a character like any other: in a name it makes the name unknown, in a
-// value it is kept, shown as a blank and written back.
+// A NUL byte, once the user said to edit the file anyway, is a character like any other: in
+// a name it makes the name unknown, in a value it is kept, shown as a blank and written back.
 TEST_F(HostileInput, NulBytesAreOrdinaryCharacters) {
   using namespace std::string_literals;
   WriteBytes(ini(),
              "Hist\0ory=4096\r\nHelpPath=a\0b\r\nHistory=2048\r\n\0\0\0\0\r\nAlias=2048\r\n"s);
 
   PtySession s(Options());
+  AnswerEditAnyway(s);
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(6).find(DirectiveRow("Alias", "2048")), std::string::npos) << s.RowText(6);
   EXPECT_NE(s.RowText(13).find(DirectiveRow("HelpPath", "a b")), std::string::npos)
@@ -274,8 +285,8 @@ TEST_F(HostileInput, TenMegabyteLinesLoad) {
   ExpectQuit(s);
 }
 
-// A megabyte of random bytes (without Ctrl-Z, which ends a file) loads, more lines with
-// names than the program keeps, and a directive after it still counts.
+// A megabyte of random bytes (without Ctrl-Z, which ends a file), edited anyway, loads, more
+// lines with names than the program keeps, and a directive after it still counts.
 TEST_F(HostileInput, BinaryGarbageLoads) {
   std::mt19937 random(8);
   std::string garbage(1 << 20, '\0');
@@ -288,6 +299,7 @@ TEST_F(HostileInput, BinaryGarbageLoads) {
   WriteBytes(ini(), garbage + "\r\nHistory=2048\r\n");
 
   PtySession s(Options());
+  AnswerEditAnyway(s);
   ExpectNotKeptMessage(s, "Past zel's limits, not kept: ");
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
@@ -380,15 +392,18 @@ TEST_F(HostileInput, OutOfRangeColourNumbersAreNotTakenAsTheyStand) {
 }
 
 // A ColorDir line of 160 000 characters and a FileCompletion line of 100 000: the reader
-// keeps what its texts hold, the ColorDir screen shows its 35 groups, and saving writes
-// texts of bounded length.
+// keeps what its texts hold and the ColorDir screen shows its 35 groups. The FileCompletion
+// text kept still makes a line longer than the shell reads, so saving is refused with the
+// reason and the file stays as it was.
 TEST_F(HostileInput, OverlongColorDirAndFileCompletionLinesAreBounded) {
   std::string colorDir;
   for (int i = 0; i < 20'000; ++i) {
     colorDir += "EXE:RED;";
   }
-  WriteBytes(ini(), "ColorDir=" + colorDir + "\r\nFileCompletion=" + std::string(100'000, 'x') +
-                        "\r\nHistory=2048\r\n");
+  const std::string original = "ColorDir=" + colorDir +
+                               "\r\nFileCompletion=" + std::string(100'000, 'x') +
+                               "\r\nHistory=2048\r\n";
+  WriteBytes(ini(), original);
 
   PtySession s(Options());
   ExpectMainScreen(s);
@@ -398,26 +413,18 @@ TEST_F(HostileInput, OverlongColorDirAndFileCompletionLinesAreBounded) {
   ASSERT_TRUE(s.WaitForText("Extensions")) << s.ScreenText();
   s.WaitQuiet();
   EXPECT_NE(s.RowText(39).find("35 -  EXE"), std::string::npos) << s.RowText(39);
-  EXPECT_NE(s.RowText(3).find("[210/512]"), std::string::npos) << s.RowText(3);
+  EXPECT_NE(s.RowText(3).find("[210/500]"), std::string::npos) << s.RowText(3);
   s.SendKey("F6");
   s.WaitQuiet();
-  ExpectSaveAndQuit(s);
-
-  std::string built;
-  for (int i = 0; i < 35; ++i) {
-    built += "EXE:4;";
-  }
-  const std::string saved = ReadBytes(ini());
-  EXPECT_TRUE(saved.starts_with("ColorDir = " + built + "\r\n")) << saved.substr(0, 300);
-  const size_t completion = saved.find("FileCompletion = ");
-  if (completion != std::string::npos) {
-    const size_t end = saved.find("\r\n", completion);
-    ASSERT_NE(end, std::string::npos);
-    EXPECT_LE(end - completion - 17, 1048u);
-    EXPECT_EQ(saved.substr(completion + 17, end - completion - 17),
-              std::string(end - completion - 17, 'X'));
-  }
-  EXPECT_NE(saved.find(IniLine("History", "2048", "Size of history list")), std::string::npos);
+  s.SendKey("Alt-S");
+  ASSERT_TRUE(s.WaitForText("Not saved")) << s.ScreenText();
+  EXPECT_NE(s.RowText(25).find("Not saved: FileCompletion line of 1065 chars; 4DOS reads 511."),
+            std::string::npos)
+      << s.RowText(25);
+  s.SendKey("Enter");
+  s.WaitQuiet();
+  EXPECT_TRUE(ReadBytes(ini()) == original);
+  ExpectQuit(s);
 }
 
 TEST_F(HostileInput, DirectoryAsIniPathEndsWithOneLineError) {

@@ -102,8 +102,8 @@ TEST(KeyNameOf, NamesEveryPairOfTheKeyNameTable) {
               p.name);
     names.push_back(p.name);
   }
-  std::ranges::sort(names);
-  EXPECT_EQ(std::ranges::unique(names).begin() - names.begin(), 138);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()) - names.begin(), 138);
 }
 
 TEST(KeyNameOf, TableHoldsExactlyTheNamedPairs) {

@@ -116,7 +116,7 @@ TEST_F(SaveQuit, AnswersToThePrompt) {
     SCOPED_TRACE(std::string(c.answer));
     ResetProgramState();
     std::filesystem::remove(BackupFile());
-    StartOn("[Primary]\r\n");
+    StartOn("[Primary]\r\nHistory=1024\r\n");
     CurrentValue(10) = "2048";
     modified = true;
     if (c.ends) {
@@ -135,9 +135,9 @@ TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
   modified = true;
   std::filesystem::remove_all(directory_);  // the INI file's directory is gone
   Run("Down Alt-S");
-  // The path is too long for the window: its file name stands for it.
+  // What failed is the folder, named from its end where the whole path does not fit.
   EXPECT_EQ(console_.Text(10, 25, 62),
-            "Not saved: 4dos.ini: No such file or directory. Press a key.  ");
+            "Not saved: ...heEdits: No such file or directory. Press a key.");
   EXPECT_EQ(+console_.AttributeAt(10, 25), 14);
   EXPECT_TRUE(modified);
   Run("Down Alt-S a");  // a key closes the message; the program goes on
@@ -150,6 +150,54 @@ TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
   ExpectMessageWindow(SavedLine);
   EXPECT_FALSE(modified);
   EXPECT_NE(Contents(IniPath()).find("History = 2048"), std::string::npos);
+}
+
+struct LongLineCase {
+  std::string file;
+  std::string_view message;  // the longest form that fits the window
+};
+// Eleven groups of thirteen extensions: a text of 605 characters.
+std::string LongColorDirLine() {
+  std::string line = "ColorDir = ";
+  for (int g = 0; g < 11; ++g) {
+    line += "ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC:15;";
+  }
+  return line + "\r\n";
+}
+const LongLineCase longLineCases[] = {
+    {LongColorDirLine(), "Not saved: ColorDir line of 616 characters; 4DOS reads 511."},
+    { "[Secondary]\r\nFileCompletion = " + std::string(1048,     'x') + "\r\n",
+     "Not saved: Secondary FileCompletion line, 1065 chars; max 511."},
+};
+
+TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) {
+  for (const LongLineCase& c : longLineCases) {
+    SCOPED_TRACE(c.message);
+    ResetProgramState();
+    std::filesystem::remove(BackupFile());
+    StartOn(c.file);
+    CurrentValue(10) = "2048";
+    modified = true;
+    Run("Alt-S");
+    EXPECT_EQ(console_.Text(10, 25, 62),
+              std::string(c.message) + std::string(62 - c.message.size(), ' '));
+    EXPECT_EQ(Contents(IniPath()), c.file);
+    EXPECT_FALSE(std::filesystem::exists(BackupFile()));
+    EXPECT_TRUE(modified);
+  }
+}
+
+TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
+  const std::string file = LongColorDirLine();
+  StartOn(file);
+  modified = true;
+  Run("Alt-X y");
+  EXPECT_EQ(console_.Text(10, 25, 25), "Not saved: ColorDir line ");
+  Run("Alt-X y Enter");
+  ExpectMainScreenBack();
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(Contents(IniPath()), file);
+  EXPECT_EQ(RunToExit("Alt-X n"), 0);
 }
 
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndWhenTheSaveFails) {
