@@ -1,6 +1,8 @@
 // Reading 4DOS.INI into both sections: one pass over the bytes into a line table, the key
 // lists and the ColorDir and FileCompletion texts, then the values applied in directive
 // order and normalised by kind.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,13 +56,22 @@ struct Collected {
 struct LineEntry {
   DirectiveNumber number;
   int section;
-  Collected<LineValueLength> value;
+  uint32_t offset;  // of the value in the scan's value bytes
+  uint32_t length;
 };
 
 // Everything the scan takes from the file; it reaches the model only after a complete read.
 struct ScanResult {
   LineEntry lines[LineTableSize];
   int lineCount = 0;
+  // The values of the line table one after another. Room for every line's longest value:
+  // the scan is created uninitialised, so only the bytes written take memory.
+  char valueBytes[LineTableSize * MaxValueLength];
+  uint32_t valueBytesUsed = 0;
+
+  std::string_view ValueOf(const LineEntry& entry) const {
+    return std::string_view(valueBytes + entry.offset, entry.length);
+  }
   KeyAssignmentList keyLists[3];
   Collected<MaxColorDirText> colorDirText[3];
   Collected<MaxFileCompletionText> fileCompletionText[3];
@@ -366,14 +377,17 @@ class Scanner {
   void Take(std::string_view name, const Collected<LineValueLength>& value) {
     int section = Primary;
     if (const DirectiveNumber n = Lookup(names_.general, name, section)) {
-      LineEntry& entry = result_.lines[result_.lineCount++];
-      entry = LineEntry{n, section, value};
       // The line a save writes, the name, " = " and the value, must be one the shell reads.
       const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
-      if (entry.value.length > room) {
-        entry.value.length = room;
+      std::string_view text = value.view();
+      if (text.size() > room) {
+        text = text.substr(0, room);
         NotKept();
       }
+      result_.lines[result_.lineCount++] =
+          LineEntry{n, section, result_.valueBytesUsed, static_cast<uint32_t>(text.size())};
+      std::copy(text.begin(), text.end(), result_.valueBytes + result_.valueBytesUsed);
+      result_.valueBytesUsed += static_cast<uint32_t>(text.size());
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
@@ -595,17 +609,17 @@ void Apply(const ScanResult& scan) {
       currentSection = entry.section;
       ValueText& value = CurrentValue(n);
       const ValueText before = value;
-      value = entry.value.view();
+      value = scan.ValueOf(entry);
       // A line states its value. The shell skips a line without a value and refuses one
       // its kind does not take, keeping what it had: so does the model, except that a
       // refused colour leaves the colour fields of the empty value.
-      if (!Normalise(n, entry.value.view())) {
+      if (!Normalise(n, scan.ValueOf(entry))) {
         if (catalogue.kind[n] == ValueKind::Color) {
           value.SetUnstated(value.view());
         } else {
           value = before;
         }
-      } else if (entry.value.view().empty()) {
+      } else if (entry.length == 0) {
         value.SetUnstated(value.view());
       }
     }
@@ -616,7 +630,8 @@ void Apply(const ScanResult& scan) {
 std::optional<IoFailure> Load(TextReader& in) {
   StartBackupRun();
   static const NameIndex names;  // the names never change
-  auto scan = std::make_unique<ScanResult>();
+  // Default-initialised: the large tables take memory only where the scan writes them.
+  std::unique_ptr<ScanResult> scan(new ScanResult);
   scan->keyLists[Primary] = keyLists[Primary];
   scan->keyLists[Secondary] = keyLists[Secondary];
   Scanner(in, *scan, names).Run();
