@@ -92,7 +92,7 @@ Header HeaderOf(std::string_view line) {
   if (start == std::string_view::npos || line[start] != '[') {
     return Header::None;
   }
-  std::string_view word = line.substr(start, line.find_first_of(" \t;=", start) - start);
+  std::string_view word = line.substr(start, line.find_first_of(" \t;=\r", start) - start);
   if (word.size() < 3 || word.back() != ']') {
     return Header::None;
   }
@@ -201,6 +201,9 @@ class Scanner {
       TakeIntoFirstWord(ch);
       if (ch == '=') {
         ReadValue();
+        // What follows a value that ended at a carriage return is a line of its own.
+        line_.Clear();
+        valueLine_ = false;
         RestartName();
       } else if (ch == '\n') {
         EndLineWithoutValue();
@@ -229,15 +232,20 @@ class Scanner {
     }
     if (c == '\n') {
       lineEnded_ = true;
-    } else if (c != '\r' && c != EndOfFile) {
+    } else if (c != EndOfFile) {
       line_.Add(static_cast<char>(c));
     }
     return c;
   }
 
-  // The current line into the store of kept lines, or counted as not kept.
+  // The current line into the store of kept lines, or counted as not kept. A carriage return
+  // inside it stays (the shell ends a line there), the one before its line feed does not.
   void Keep(int part) {
-    if (!result_.kept.Add(part, line_.view())) {
+    std::string_view line = line_.view();
+    if (line.ends_with('\r')) {
+      line.remove_suffix(1);
+    }
+    if (!result_.kept.Add(part, line)) {
       NotKept();
     }
   }
@@ -420,9 +428,9 @@ class Scanner {
   bool secondary_ = false;
   bool skipped_ = false;  // in a section the shell skips
   Collected<NameLength> name_;
-  // The bytes of the current line but its line end; one more than a kept line may have, so
-  // that a longer line shows.
-  Collected<MaxLineLength + 1> line_;
+  // The bytes of the current line but its line feed; two more than a kept line may have, so
+  // that a longer line shows past its carriage return.
+  Collected<MaxLineLength + 2> line_;
   bool lineEnded_ = false;
   bool valueLine_ = false;  // the current line had an "="
   int lineNumber_ = 1;
