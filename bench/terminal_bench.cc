@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "bench/byte_floor.h"
-#include "console/sgr.h"
+#include "console/screen_renderer.h"
 #include "e2e/pty_session.h"
 
 namespace {

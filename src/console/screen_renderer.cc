@@ -1,0 +1,363 @@
+// The diff renderer: what changed, and the cheapest way to say it.
+#include "console/screen_renderer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "console/cp437.h"
+
+namespace zel {
+
+namespace {
+
+constexpr uint32_t UnknownLook = 0xFFFFFFFF;
+// Unchanged cells are written again only over short gaps: a move costs at most six bytes.
+constexpr int MaxBridge = 8;
+// Frames that change more cells than this are also tried as a clear and a repaint.
+constexpr int RepaintTrial = ScreenCells / 4;
+
+uint32_t LookOf(uint8_t character, const Ink& ink) {
+  const uint32_t glyph = IsBlankGlyph(character) ? ' ' : character;
+  return glyph | static_cast<uint32_t>(ink.foreground + 1) << 8 |
+         static_cast<uint32_t>(ink.background) << 13 | static_cast<uint32_t>(ink.blink + 1) << 17;
+}
+
+size_t DigitCount(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// CSI n <final>, with n left out when it is 1 (the default).
+size_t CountedLength(int n) { return 3 + (n == 1 ? 0 : DigitCount(n)); }
+
+void AppendCounted(int n, char final, std::string& out) {
+  out += "\x1b[";
+  if (n != 1) {
+    out += std::to_string(n);
+  }
+  out += final;
+}
+
+enum class RowMove : uint8_t { None, LineFeeds, Vpa, Down, Up };
+enum class ColumnMove : uint8_t { None, CarriageReturn, Cha, Forward, Back };
+
+// The cheapest cursor move from cell `from` (-1: unknown) to cell `to`; appended to `out`
+// unless it is null. Returns its length.
+size_t Move(int from, int to, std::string* out) {
+  if (from == to) {
+    return 0;
+  }
+  const int row = to / ScreenColumns + 1;
+  const int column = to % ScreenColumns + 1;
+  // CUP: CSI H, CSI row H, CSI row ; column H
+  size_t best =
+      3 +
+      (row == 1 && column == 1 ? 0 : DigitCount(row) + (column == 1 ? 0 : 1 + DigitCount(column)));
+  bool cup = true;
+  RowMove bestRow = RowMove::None;
+  ColumnMove bestColumn = ColumnMove::None;
+  if (from >= 0) {
+    const int fromRow = from / ScreenColumns + 1;
+    const int fromColumn = from % ScreenColumns + 1;
+    struct RowOption {
+      RowMove move;
+      size_t length;
+    };
+    RowOption rows[3] = {
+        {RowMove::None, 0}
+    };
+    int rowCount = 1;
+    if (row != fromRow) {
+      rows[0] = {RowMove::Vpa, CountedLength(row)};
+      const int n = std::abs(row - fromRow);
+      rows[rowCount++] = {row > fromRow ? RowMove::Down : RowMove::Up, CountedLength(n)};
+      if (row > fromRow && n <= 3) {
+        rows[rowCount++] = {RowMove::LineFeeds, static_cast<size_t>(n)};
+      }
+    }
+    struct ColumnOption {
+      ColumnMove move;
+      size_t length;
+    };
+    ColumnOption columns[3] = {
+        {ColumnMove::None, 0}
+    };
+    int columnCount = 1;
+    if (column != fromColumn) {
+      columns[0] = {ColumnMove::Cha, CountedLength(column)};
+      columns[columnCount++] = {column > fromColumn ? ColumnMove::Forward : ColumnMove::Back,
+                                CountedLength(std::abs(column - fromColumn))};
+      if (column == 1) {
+        columns[columnCount++] = {ColumnMove::CarriageReturn, 1};
+      }
+    }
+    for (int r = 0; r < rowCount; ++r) {
+      for (int c = 0; c < columnCount; ++c) {
+        if (rows[r].length + columns[c].length < best) {
+          best = rows[r].length + columns[c].length;
+          cup = false;
+          bestRow = rows[r].move;
+          bestColumn = columns[c].move;
+        }
+      }
+    }
+    if (out && !cup) {
+      switch (bestRow) {
+        case RowMove::None:
+          break;
+        case RowMove::LineFeeds:  // LF keeps the column: output processing is off
+          out->append(static_cast<size_t>(row - fromRow), '\n');
+          break;
+        case RowMove::Vpa:  // VPA: the row, same column
+          AppendCounted(row, 'd', *out);
+          break;
+        case RowMove::Down:  // CUD
+          AppendCounted(row - fromRow, 'B', *out);
+          break;
+        case RowMove::Up:  // CUU
+          AppendCounted(fromRow - row, 'A', *out);
+          break;
+      }
+      switch (bestColumn) {
+        case ColumnMove::None:
+          break;
+        case ColumnMove::CarriageReturn:
+          *out += '\r';
+          break;
+        case ColumnMove::Cha:  // CHA: the column, same row
+          AppendCounted(column, 'G', *out);
+          break;
+        case ColumnMove::Forward:  // CUF
+          AppendCounted(column - fromColumn, 'C', *out);
+          break;
+        case ColumnMove::Back:  // CUB
+          AppendCounted(fromColumn - column, 'D', *out);
+          break;
+      }
+    }
+  }
+  if (out && cup) {
+    *out += "\x1b[";
+    if (row != 1 || column != 1) {
+      *out += std::to_string(row);
+      if (column != 1) {
+        *out += ';' + std::to_string(column);
+      }
+    }
+    *out += 'H';
+  }
+  return best;
+}
+
+// Where the cursor is after a glyph in cell `index`: the next cell, or, with autowrap off, the
+// same one at the end of a row.
+int After(int index) { return (index + 1) % ScreenColumns == 0 ? index : index + 1; }
+
+}  // namespace
+
+void ScreenRenderer::SetStyle(const SgrStyle& style) {
+  if (style.depth != style_.depth || style.linuxConsole != style_.linuxConsole ||
+      style.backgroundErase != style_.backgroundErase) {
+    valid_ = false;
+  }
+  // A new meaning of bit 7 changes the looks the cells want, so those cells count as changed.
+  style_ = style;
+}
+
+void ScreenRenderer::SetTerminalSize(int columns, int rows) {
+  fullWidth_ = columns == ScreenColumns;
+  fullScreen_ = fullWidth_ && rows == ScreenRows;
+}
+
+int ScreenRenderer::NextChanged(int index) const {
+  const int end = (index / ScreenColumns + 1) * ScreenColumns;
+  while (index < end && !Changed(index)) {
+    ++index;
+  }
+  return index;
+}
+
+// From cell `from` to cell `to` of the same row or another: a cursor move, or, when it is
+// cheaper, the unchanged cells in between written again. Returns the cost with the SGR that
+// cell `to` then needs; only the way there is appended to `out` and applied to `pen`.
+size_t ScreenRenderer::Reach(int from, int to, Pen& pen, std::string* out) const {
+  Pen moved = pen;
+  const size_t viaMove = Move(from, to, nullptr) + ChangePen(moved, inks_[to], style_, nullptr);
+  if (from >= 0 && from < to && to - from <= MaxBridge &&
+      from / ScreenColumns == to / ScreenColumns) {
+    Pen bridged = pen;
+    size_t viaBridge = 0;
+    for (int k = from; k < to && viaBridge < viaMove; ++k) {
+      viaBridge += ChangePen(bridged, inks_[k], style_, nullptr) +
+                   GlyphUtf8(cells_->cells[k].character).size();
+    }
+    const Pen afterBridge = bridged;
+    viaBridge += ChangePen(bridged, inks_[to], style_, nullptr);
+    if (viaBridge < viaMove) {
+      if (out) {
+        for (int k = from; k < to; ++k) {
+          ChangePen(pen, inks_[k], style_, out);
+          *out += GlyphUtf8(cells_->cells[k].character);
+        }
+      } else {
+        pen = afterBridge;
+      }
+      return viaBridge;
+    }
+  }
+  if (out) {
+    Move(from, to, out);
+  }
+  return viaMove;
+}
+
+// Cell `index` is a changed blank: the run of blanks that look alike from there goes out as
+// blanks, as ECH, or as EL when it reaches the end of the row, whichever costs least with the
+// way to the next changed cell after it.
+int ScreenRenderer::WriteBlanks(int index, std::string& out) {
+  const int rowEnd = (index / ScreenColumns + 1) * ScreenColumns;
+  const Look look = want_[index];
+  int end = index;
+  int last = index;
+  for (; end < rowEnd && want_[end] == look; ++end) {
+    if (Changed(end)) {
+      last = end;
+    }
+  }
+  const int count = last - index + 1;
+  const int next = NextChanged(end);
+  // A blank needs only its background: when the next cell written is a glyph on the same
+  // background, its foreground can be set in the same SGR.
+  Ink ink = inks_[index];
+  if (next < rowEnd) {
+    const Ink& following = inks_[next];
+    Pen probe = shown_.pen;
+    if (!IsBlankGlyph(cells_->cells[next].character) && following.background == ink.background &&
+        (ink.blink < 0 || ink.blink == following.blink) &&
+        ChangePen(probe, ink, style_, nullptr) > 0) {
+      ink = following;
+    }
+  }
+  ChangePen(shown_.pen, ink, style_, &out);
+
+  enum class Way : uint8_t { Blanks, Ech, El };
+  auto followUp = [&](int cursor) -> size_t {
+    if (next >= rowEnd) {
+      return 0;
+    }
+    Pen pen = shown_.pen;
+    return Reach(cursor, next, pen, nullptr);
+  };
+  Way way = Way::Blanks;
+  const int afterBlanks = After(last);
+  size_t best = static_cast<size_t>(count) + followUp(afterBlanks);
+  if (style_.backgroundErase) {
+    const size_t ech = CountedLength(count) + followUp(index);
+    if (ech < best) {
+      best = ech;
+      way = Way::Ech;
+    }
+    if (fullWidth_ && end == rowEnd && 3 < best) {
+      way = Way::El;
+    }
+  }
+  switch (way) {
+    case Way::Blanks:
+      out.append(static_cast<size_t>(count), ' ');
+      std::fill(shown_.looks.begin() + index, shown_.looks.begin() + last + 1, look);
+      shown_.cursor = afterBlanks;
+      break;
+    case Way::Ech:  // ECH: blanks in the current background, the cursor stays
+      AppendCounted(count, 'X', out);
+      std::fill(shown_.looks.begin() + index, shown_.looks.begin() + last + 1, look);
+      break;
+    case Way::El:  // EL: blanks to the end of the row
+      out += "\x1b[K";
+      std::fill(shown_.looks.begin() + index, shown_.looks.begin() + rowEnd, look);
+      break;
+  }
+  return next;
+}
+
+void ScreenRenderer::RenderRows(std::string& out) {
+  for (int rowStart = 0; rowStart < ScreenCells; rowStart += ScreenColumns) {
+    for (int i = NextChanged(rowStart); i < rowStart + ScreenColumns;) {
+      Reach(shown_.cursor, i, shown_.pen, &out);
+      shown_.cursor = i;
+      const Ink& ink = inks_[i];
+      if (IsBlankGlyph(cells_->cells[i].character)) {
+        i = WriteBlanks(i, out);
+        continue;
+      }
+      ChangePen(shown_.pen, ink, style_, &out);
+      out += GlyphUtf8(cells_->cells[i].character);
+      shown_.looks[i] = want_[i];
+      shown_.cursor = After(i);
+      i = NextChanged(i + 1);
+    }
+  }
+}
+
+// ED 2 in the colours of the blank `blank`: every cell that blank.
+void ScreenRenderer::Clear(Look blank, const Ink& ink, std::string& out) {
+  out += ResetSgr(shown_.pen, ink, style_);
+  out += "\x1b[2J";
+  shown_.looks.fill(blank);
+}
+
+void ScreenRenderer::Render(const TextMemory& cells, std::string& out) {
+  cells_ = &cells;
+  std::map<Look, int> blanks;
+  int changed = 0;
+  for (int i = 0; i < ScreenCells; ++i) {
+    const Cell cell = cells.cells[i];
+    inks_[i] = InkOf(cell, style_);
+    want_[i] = LookOf(cell.character, inks_[i]);
+    if (IsBlankGlyph(cell.character)) {
+      ++blanks[want_[i]];
+    }
+    changed += want_[i] != shown_.looks[i];
+  }
+  const bool colouredClear = style_.backgroundErase && fullScreen_ && !blanks.empty();
+  Look commonBlank = UnknownLook;
+  Ink blankInk;
+  if (colouredClear) {
+    commonBlank = std::max_element(blanks.begin(), blanks.end(), [](auto& a, auto& b) {
+                    return a.second < b.second;
+                  })->first;
+    blankInk = inks_[std::find(want_.begin(), want_.end(), commonBlank) - want_.begin()];
+  }
+
+  if (!valid_) {
+    // The terminal shows anything: SGR 0 and ED 2 blank it, also outside the 80 x 50 screen,
+    // in the most common blank colour when erasing fills with it and nothing lies outside.
+    if (colouredClear) {
+      Clear(commonBlank, blankInk, out);
+    } else {
+      out += "\x1b[0m\x1b[2J";
+      shown_.pen = Pen{Pen::Unknown, Pen::Unknown, 0, 0};
+      shown_.looks.fill(UnknownLook);
+    }
+    shown_.cursor = -1;
+    RenderRows(out);
+  } else if (colouredClear && changed > RepaintTrial) {
+    // Much has changed: a clear and a repaint may be shorter than the difference.
+    const Shown before = shown_;
+    std::string difference;
+    RenderRows(difference);
+    const Shown afterDifference = shown_;
+    shown_ = before;
+    std::string repaint;
+    Clear(commonBlank, blankInk, repaint);
+    RenderRows(repaint);
+    if (difference.size() <= repaint.size()) {
+      shown_ = afterDifference;
+      out += difference;
+    } else {
+      out += repaint;
+    }
+  } else {
+    RenderRows(out);
+  }
+  valid_ = true;
+  cells_ = nullptr;
+}
+
+}  // namespace zel
