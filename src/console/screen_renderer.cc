@@ -146,10 +146,6 @@ size_t Move(int from, int to, std::string* out) {
   return best;
 }
 
-// Where the cursor is after a glyph in cell `index`: the next cell, or, with autowrap off, the
-// same one at the end of a row.
-int After(int index) { return (index + 1) % ScreenColumns == 0 ? index : index + 1; }
-
 }  // namespace
 
 void ScreenRenderer::SetStyle(const SgrStyle& style) {
@@ -164,6 +160,16 @@ void ScreenRenderer::SetStyle(const SgrStyle& style) {
 void ScreenRenderer::SetTerminalSize(int columns, int rows) {
   fullWidth_ = columns == ScreenColumns;
   fullScreen_ = fullWidth_ && rows == ScreenRows;
+}
+
+// Where the cursor is after a glyph in cell `index`: the next cell; at the end of a row, with
+// autowrap off, the same cell on a terminal of 80 columns, and column 81 (unknown here) on a
+// wider one.
+int ScreenRenderer::After(int index) const {
+  if ((index + 1) % ScreenColumns != 0) {
+    return index + 1;
+  }
+  return fullWidth_ ? index : -1;
 }
 
 int ScreenRenderer::NextChanged(int index) const {

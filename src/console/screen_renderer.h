@@ -48,6 +48,7 @@ class ScreenRenderer {
   size_t Reach(int from, int to, Pen& pen, std::string* out) const;
   bool Changed(int index) const { return want_[index] != shown_.looks[index]; }
   int NextChanged(int index) const;  // in the same row; the row's end when none
+  int After(int index) const;
 
   SgrStyle style_;
   Shown shown_;
