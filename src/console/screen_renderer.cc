@@ -35,8 +35,33 @@ void AppendCounted(int n, char final, std::string& out) {
   out += final;
 }
 
-enum class RowMove : uint8_t { None, LineFeeds, Vpa, Down, Up };
-enum class ColumnMove : uint8_t { None, CarriageReturn, Cha, Forward, Back };
+// One axis of a move: CSI count <final>, `count` times LF or CR, or nothing (final 0).
+struct Step {
+  char final = 0;
+  int count = 0;
+  size_t length = 0;
+};
+
+void AppendStep(const Step& step, std::string& out) {
+  if (step.final == '\n' || step.final == '\r') {
+    out.append(static_cast<size_t>(step.count), step.final);
+  } else if (step.final != 0) {
+    AppendCounted(step.count, step.final, out);
+  }
+}
+
+// The ways along one axis from `from` to `to` (1-based): none when they are equal, else the
+// absolute one (VPA, CHA) and the relative one (CUD or CUU, CUF or CUB). Returns how many.
+int Ways(int from, int to, char absolute, char forward, char back, Step* ways) {
+  if (from == to) {
+    ways[0] = Step{};
+    return 1;
+  }
+  ways[0] = Step{absolute, to, CountedLength(to)};
+  const int n = std::abs(to - from);
+  ways[1] = Step{to > from ? forward : back, n, CountedLength(n)};
+  return 2;
+}
 
 // The cheapest cursor move from cell `from` (-1: unknown) to cell `to`; appended to `out`
 // unless it is null. Returns its length.
@@ -50,86 +75,28 @@ size_t Move(int from, int to, std::string* out) {
   size_t best =
       3 +
       (row == 1 && column == 1 ? 0 : DigitCount(row) + (column == 1 ? 0 : 1 + DigitCount(column)));
+  Step bestRow, bestColumn;
   bool cup = true;
-  RowMove bestRow = RowMove::None;
-  ColumnMove bestColumn = ColumnMove::None;
   if (from >= 0) {
     const int fromRow = from / ScreenColumns + 1;
     const int fromColumn = from % ScreenColumns + 1;
-    struct RowOption {
-      RowMove move;
-      size_t length;
-    };
-    RowOption rows[3] = {
-        {RowMove::None, 0}
-    };
-    int rowCount = 1;
-    if (row != fromRow) {
-      rows[0] = {RowMove::Vpa, CountedLength(row)};
-      const int n = std::abs(row - fromRow);
-      rows[rowCount++] = {row > fromRow ? RowMove::Down : RowMove::Up, CountedLength(n)};
-      if (row > fromRow && n <= 3) {
-        rows[rowCount++] = {RowMove::LineFeeds, static_cast<size_t>(n)};
-      }
+    Step rows[3], columns[3];
+    int rowWays = Ways(fromRow, row, 'd', 'B', 'A', rows);
+    if (row > fromRow && row - fromRow <= 3) {
+      rows[rowWays++] = Step{'\n', row - fromRow, static_cast<size_t>(row - fromRow)};
     }
-    struct ColumnOption {
-      ColumnMove move;
-      size_t length;
-    };
-    ColumnOption columns[3] = {
-        {ColumnMove::None, 0}
-    };
-    int columnCount = 1;
-    if (column != fromColumn) {
-      columns[0] = {ColumnMove::Cha, CountedLength(column)};
-      columns[columnCount++] = {column > fromColumn ? ColumnMove::Forward : ColumnMove::Back,
-                                CountedLength(std::abs(column - fromColumn))};
-      if (column == 1) {
-        columns[columnCount++] = {ColumnMove::CarriageReturn, 1};
-      }
+    int columnWays = Ways(fromColumn, column, 'G', 'C', 'D', columns);
+    if (column == 1 && fromColumn != 1) {
+      columns[columnWays++] = Step{'\r', 1, 1};
     }
-    for (int r = 0; r < rowCount; ++r) {
-      for (int c = 0; c < columnCount; ++c) {
+    for (int r = 0; r < rowWays; ++r) {
+      for (int c = 0; c < columnWays; ++c) {
         if (rows[r].length + columns[c].length < best) {
           best = rows[r].length + columns[c].length;
+          bestRow = rows[r];
+          bestColumn = columns[c];
           cup = false;
-          bestRow = rows[r].move;
-          bestColumn = columns[c].move;
         }
-      }
-    }
-    if (out && !cup) {
-      switch (bestRow) {
-        case RowMove::None:
-          break;
-        case RowMove::LineFeeds:  // LF keeps the column: output processing is off
-          out->append(static_cast<size_t>(row - fromRow), '\n');
-          break;
-        case RowMove::Vpa:  // VPA: the row, same column
-          AppendCounted(row, 'd', *out);
-          break;
-        case RowMove::Down:  // CUD
-          AppendCounted(row - fromRow, 'B', *out);
-          break;
-        case RowMove::Up:  // CUU
-          AppendCounted(fromRow - row, 'A', *out);
-          break;
-      }
-      switch (bestColumn) {
-        case ColumnMove::None:
-          break;
-        case ColumnMove::CarriageReturn:
-          *out += '\r';
-          break;
-        case ColumnMove::Cha:  // CHA: the column, same row
-          AppendCounted(column, 'G', *out);
-          break;
-        case ColumnMove::Forward:  // CUF
-          AppendCounted(column - fromColumn, 'C', *out);
-          break;
-        case ColumnMove::Back:  // CUB
-          AppendCounted(fromColumn - column, 'D', *out);
-          break;
       }
     }
   }
@@ -142,6 +109,10 @@ size_t Move(int from, int to, std::string* out) {
       }
     }
     *out += 'H';
+  } else if (out) {
+    // LF keeps the column, as output processing is off; VPA and CHA keep the other axis.
+    AppendStep(bestRow, *out);
+    AppendStep(bestColumn, *out);
   }
   return best;
 }
