@@ -3,7 +3,7 @@
 // bytes of every step of a walk over all screens against their floor (byte_floor.h).
 // Usage: terminal_bench [program [args...]]   (default: zel on an empty INI file, and the
 //        console test card, then the walk)
-//        terminal_bench --walk                 (the walk only)
+//        terminal_bench --walk [program]       (the walk only, of zel or another build of it)
 // The programs run in a pseudo-terminal of 80 x 50. CPU time is the process's time on the CPU
 // (/proc/<pid>/schedstat) once its first frame is out, loader and C++ runtime start-up
 // included; peak RSS is VmHWM. The walk runs zel on a 61-line INI file in a pseudo-terminal
@@ -151,7 +151,6 @@ void ReportOneRowChange(ColourDepth depth) {
 
 // 61 lines: both sections, key assignments, a ColorDir, comments and blank lines.
 constexpr std::string_view WalkIni = R"(; 4DOS.INI of a development machine
-; written by hand, kept short
 
 [Primary]
 4StartPath=c:\4dos
@@ -297,13 +296,13 @@ bench::TerminalScreen Snapshot(const e2e::PtySession& session) {
 
 // Walks every screen; true when every step meets the target: at most 1.15 times its floor,
 // or, under 100 bytes of floor, at most 24 bytes over it.
-bool Walk(bool trueColour) {
+bool Walk(const std::string& program, bool trueColour) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("zel-walk-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "4dos");
   std::ofstream(dir / "4dos" / "4dos.ini", std::ios::binary) << WalkIni;
   e2e::SessionOptions options;
-  options.program = ZEL_BINARY;
+  options.program = program;
   options.cwd = dir.string();
   options.env = {
       {"ZEL_DRIVE_C", dir.string()},
@@ -367,9 +366,11 @@ int main(int argc, char** argv) {
     pause();  // the baseline: a C++ process that does nothing
     return 0;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--walk") {
-    const bool sixteen = Walk(false);
-    const bool rgb = Walk(true);
+  if (argc >= 2 && argc <= 3 && std::string_view(argv[1]) == "--walk") {
+    const std::string program =
+        argc == 3 ? std::filesystem::absolute(argv[2]).string() : ZEL_BINARY;
+    const bool sixteen = Walk(program, false);
+    const bool rgb = Walk(program, true);
     return sixteen && rgb ? 0 : 1;
   }
   ReportOneRowChange(ColourDepth::Sixteen);
@@ -394,7 +395,7 @@ int main(int argc, char** argv) {
   Report("test card, true colour", MedianOf({ZEL_CONSOLE_DEMO}, envRgb));
 #endif
   std::filesystem::remove_all(dir);
-  const bool sixteen = Walk(false);
-  const bool rgb = Walk(true);
+  const bool sixteen = Walk(ZEL_BINARY, false);
+  const bool rgb = Walk(ZEL_BINARY, true);
   return sixteen && rgb ? 0 : 1;
 }

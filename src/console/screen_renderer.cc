@@ -2,7 +2,6 @@
 #include "console/screen_renderer.h"
 
 #include <algorithm>
-#include <map>
 
 #include "console/cp437.h"
 
@@ -16,10 +15,14 @@ constexpr int MaxBridge = 8;
 // Frames that change more cells than this are also tried as a clear and a repaint.
 constexpr int RepaintTrial = ScreenCells / 4;
 
-uint32_t LookOf(uint8_t character, const Ink& ink) {
-  const uint32_t glyph = IsBlankGlyph(character) ? ' ' : character;
-  return glyph | static_cast<uint32_t>(ink.foreground + 1) << 8 |
-         static_cast<uint32_t>(ink.background) << 13 | static_cast<uint32_t>(ink.blink + 1) << 17;
+// What a cell looks like: the glyph, then the ink, whose foreground is left out for a blank.
+// A blank's look is ' ' and its colour bits from bit 13 on.
+constexpr int ColourShift = 13;
+
+uint32_t InkLook(const Ink& ink) {
+  return static_cast<uint32_t>(ink.foreground + 1) << 8 |
+         static_cast<uint32_t>(ink.background) << ColourShift |
+         static_cast<uint32_t>(ink.blink + 1) << (ColourShift + 4);
 }
 
 size_t DigitCount(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
@@ -119,6 +122,14 @@ size_t Move(int from, int to, std::string* out) {
 
 }  // namespace
 
+void ScreenRenderer::BuildTables() {
+  for (int key = 0; key < 512; ++key) {
+    const Cell cell{static_cast<uint8_t>(key < 256 ? 'A' : ' '), static_cast<TextAttribute>(key)};
+    inkOf_[key] = InkOf(cell, style_);
+    lookOf_[key] = InkLook(inkOf_[key]) | (key < 256 ? 0 : ' ');
+  }
+}
+
 void ScreenRenderer::SetStyle(const SgrStyle& style) {
   if (style.depth != style_.depth || style.linuxConsole != style_.linuxConsole ||
       style.backgroundErase != style_.backgroundErase) {
@@ -126,6 +137,7 @@ void ScreenRenderer::SetStyle(const SgrStyle& style) {
   }
   // A new meaning of bit 7 changes the looks the cells want, so those cells count as changed.
   style_ = style;
+  BuildTables();
 }
 
 void ScreenRenderer::SetTerminalSize(int columns, int rows) {
@@ -156,21 +168,21 @@ int ScreenRenderer::NextChanged(int index) const {
 // cell `to` then needs; only the way there is appended to `out` and applied to `pen`.
 size_t ScreenRenderer::Reach(int from, int to, Pen& pen, std::string* out) const {
   Pen moved = pen;
-  const size_t viaMove = Move(from, to, nullptr) + ChangePen(moved, inks_[to], style_, nullptr);
+  const size_t viaMove = Move(from, to, nullptr) + ChangePen(moved, InkAt(to), style_, nullptr);
   if (from >= 0 && from < to && to - from <= MaxBridge &&
       from / ScreenColumns == to / ScreenColumns) {
     Pen bridged = pen;
     size_t viaBridge = 0;
     for (int k = from; k < to && viaBridge < viaMove; ++k) {
-      viaBridge += ChangePen(bridged, inks_[k], style_, nullptr) +
+      viaBridge += ChangePen(bridged, InkAt(k), style_, nullptr) +
                    GlyphUtf8(cells_->cells[k].character).size();
     }
     const Pen afterBridge = bridged;
-    viaBridge += ChangePen(bridged, inks_[to], style_, nullptr);
+    viaBridge += ChangePen(bridged, InkAt(to), style_, nullptr);
     if (viaBridge < viaMove) {
       if (out) {
         for (int k = from; k < to; ++k) {
-          ChangePen(pen, inks_[k], style_, out);
+          ChangePen(pen, InkAt(k), style_, out);
           *out += GlyphUtf8(cells_->cells[k].character);
         }
       } else {
@@ -202,9 +214,9 @@ int ScreenRenderer::WriteBlanks(int index, std::string& out) {
   const int next = NextChanged(end);
   // A blank needs only its background: when the next cell written is a glyph on the same
   // background, its foreground can be set in the same SGR.
-  Ink ink = inks_[index];
+  Ink ink = InkAt(index);
   if (next < rowEnd) {
-    const Ink& following = inks_[next];
+    const Ink& following = InkAt(next);
     Pen probe = shown_.pen;
     if (!IsBlankGlyph(cells_->cells[next].character) && following.background == ink.background &&
         (ink.blink < 0 || ink.blink == following.blink) &&
@@ -258,7 +270,7 @@ void ScreenRenderer::RenderRows(std::string& out) {
     for (int i = NextChanged(rowStart); i < rowStart + ScreenColumns;) {
       Reach(shown_.cursor, i, shown_.pen, &out);
       shown_.cursor = i;
-      const Ink& ink = inks_[i];
+      const Ink& ink = InkAt(i);
       if (IsBlankGlyph(cells_->cells[i].character)) {
         i = WriteBlanks(i, out);
         continue;
@@ -281,25 +293,24 @@ void ScreenRenderer::Clear(Look blank, const Ink& ink, std::string& out) {
 
 void ScreenRenderer::Render(const TextMemory& cells, std::string& out) {
   cells_ = &cells;
-  std::map<Look, int> blanks;
+  std::array<int, 64> blanks{};  // by a blank look's colour bits
   int changed = 0;
   for (int i = 0; i < ScreenCells; ++i) {
     const Cell cell = cells.cells[i];
-    inks_[i] = InkOf(cell, style_);
-    want_[i] = LookOf(cell.character, inks_[i]);
-    if (IsBlankGlyph(cell.character)) {
-      ++blanks[want_[i]];
+    const int key = KeyOf(cell);
+    want_[i] = lookOf_[key] | (key < 256 ? cell.character : 0);
+    if (key >= 256) {
+      ++blanks[want_[i] >> ColourShift];
     }
     changed += want_[i] != shown_.looks[i];
   }
-  const bool colouredClear = style_.backgroundErase && fullScreen_ && !blanks.empty();
-  Look commonBlank = UnknownLook;
+  const auto common = std::max_element(blanks.begin(), blanks.end());
+  const bool colouredClear = style_.backgroundErase && fullScreen_ && *common > 0;
+  const Look commonBlank = ' ' | static_cast<Look>(common - blanks.begin()) << ColourShift;
   Ink blankInk;
-  if (colouredClear) {
-    commonBlank = std::max_element(blanks.begin(), blanks.end(), [](auto& a, auto& b) {
-                    return a.second < b.second;
-                  })->first;
-    blankInk = inks_[std::find(want_.begin(), want_.end(), commonBlank) - want_.begin()];
+  if (colouredClear && (!valid_ || changed > RepaintTrial)) {
+    blankInk =
+        InkAt(static_cast<int>(std::find(want_.begin(), want_.end(), commonBlank) - want_.begin()));
   }
 
   if (!valid_) {

@@ -19,7 +19,7 @@ namespace zel {
 // screen with the most common blank colour first. Autowrap is assumed off.
 class ScreenRenderer {
  public:
-  explicit ScreenRenderer(SgrStyle style = {}) : style_(style) {}
+  explicit ScreenRenderer(SgrStyle style = {}) : style_(style) { BuildTables(); }
 
   // The next Render repaints every cell (start, resize, resume).
   void Invalidate() { valid_ = false; }
@@ -42,6 +42,10 @@ class ScreenRenderer {
     int cursor = -1;  // cell index the terminal's cursor is at; -1 unknown
   };
 
+  void BuildTables();
+  // Cells by attribute, glyphs first and blanks after them.
+  static int KeyOf(Cell cell) { return (IsBlankGlyph(cell.character) ? 256 : 0) + cell.attribute; }
+  const Ink& InkAt(int index) const { return inkOf_[KeyOf(cells_->cells[index])]; }
   void Clear(Look blank, const Ink& ink, std::string& out);
   void RenderRows(std::string& out);
   int WriteBlanks(int index, std::string& out);  // returns the next changed cell in the row
@@ -55,9 +59,11 @@ class ScreenRenderer {
   bool valid_ = false;
   bool fullWidth_ = true;   // the terminal is 80 columns wide
   bool fullScreen_ = true;  // and 50 rows high
-  // For the Render under way: the cells, their inks and looks.
+  // Ink and look (the glyph left out) of each attribute, for glyphs and for blanks.
+  std::array<Ink, 512> inkOf_;
+  std::array<Look, 512> lookOf_;
+  // For the Render under way: the cells and how they should look.
   const TextMemory* cells_ = nullptr;
-  std::array<Ink, ScreenCells> inks_;
   std::array<Look, ScreenCells> want_;
 };
 

@@ -24,6 +24,7 @@ class Parameters {
   void Add(int number) {
     Separate();
     Digits(number);
+    ++count_;
   }
   void AddRgb(int selector, int pc) {
     const uint32_t rgb = VgaPalette[pc];
@@ -32,8 +33,10 @@ class Parameters {
     Add(static_cast<int>(rgb >> 16));
     Add(static_cast<int>((rgb >> 8) & 0xFF));
     Add(static_cast<int>(rgb & 0xFF));
+    count_ -= 4;  // one colour
   }
   bool empty() const { return length_ == 0; }
+  int count() const { return count_; }                   // parameters, a colour counting once
   size_t SequenceLength() const { return length_ + 3; }  // CSI ... m
   void AppendTo(std::string& out) const {
     out += "\x1b[";
@@ -58,6 +61,7 @@ class Parameters {
   }
   char text_[80];
   size_t length_ = 0;
+  int count_ = 0;
 };
 
 void AddForeground(Parameters& p, int foreground, const SgrStyle& style) {
@@ -155,14 +159,20 @@ size_t ChangePen(Pen& pen, const Ink& ink, const SgrStyle& style, std::string* o
   if (p.empty()) {
     return 0;
   }
-  Pen fresh;
-  const Parameters scratch = FromScratch(fresh, ink, style);
-  const Parameters& shorter = scratch.SequenceLength() < p.SequenceLength() ? scratch : p;
-  pen = &shorter == &scratch ? fresh : changed;
-  if (out) {
-    shorter.AppendTo(*out);
+  // SGR 0 repeats the background at least, so it can only be shorter than two changes.
+  if (p.count() >= 2) {
+    Pen fresh;
+    const Parameters scratch = FromScratch(fresh, ink, style);
+    if (scratch.SequenceLength() < p.SequenceLength()) {
+      p = scratch;
+      changed = fresh;
+    }
   }
-  return shorter.SequenceLength();
+  pen = changed;
+  if (out) {
+    p.AppendTo(*out);
+  }
+  return p.SequenceLength();
 }
 
 std::string ResetSgr(Pen& pen, const Ink& ink, const SgrStyle& style) {
