@@ -1,6 +1,6 @@
-// What the terminal costs: bytes of the first full frame, bytes of a one-row change against
-// the least that could say it, CPU time from start to the first frame, peak memory, and the
-// bytes of every step of a walk over all screens against their floor (byte_floor.h).
+// What the terminal costs: bytes of the first full frame, CPU time from start to the first
+// frame, peak memory, and the bytes of every step of a walk over all screens against their
+// floor (byte_floor.h).
 // Usage: terminal_bench [program [args...]]   (default: zel on an empty INI file, and the
 //        console test card, then the walk)
 //        terminal_bench --walk [program]       (the walk only, of zel or another build of it)
@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "bench/byte_floor.h"
-#include "console/screen_renderer.h"
+#include "console/sgr.h"
 #include "e2e/pty_session.h"
 
 namespace {
@@ -126,25 +126,6 @@ void Report(const char* what, const Run& r) {
   std::printf(
       "%-34s first frame %6zu bytes, start-up CPU %5.2f ms (median of 9), peak RSS %5.2f MB\n",
       what, r.firstFrameBytes, r.cpuMs, static_cast<double>(r.peakRssKb) / 1024.0);
-}
-
-// A row of 20 cells changed in text and attribute, against one CUP, one SGR and the glyphs.
-void ReportOneRowChange(ColourDepth depth) {
-  TextMemory m;
-  m.cells.fill(Cell{' ', 0x17});
-  ScreenRenderer renderer({depth, BitSeven::Blinking, false});
-  std::string out;
-  renderer.Render(m, out);
-  for (int i = 0; i < 20; ++i) {
-    m.cells[24 * 80 + 30 + i] = Cell{static_cast<uint8_t>('A' + i), 0x4E};
-  }
-  out.clear();
-  renderer.Render(m, out);
-  const size_t minimal =
-      std::string("\x1b[25;31H").size() + SgrOf(0x4E, renderer.style()).size() + 20;
-  std::printf("one-row 20-cell change (%s): %zu bytes, minimal %zu, ratio %.2f\n",
-              depth == ColourDepth::Sixteen ? "16 colours" : "true colour", out.size(), minimal,
-              static_cast<double>(out.size()) / static_cast<double>(minimal));
 }
 
 // ---- The walk over every screen. ----
@@ -373,8 +354,6 @@ int main(int argc, char** argv) {
     const bool rgb = Walk(program, true);
     return sixteen && rgb ? 0 : 1;
   }
-  ReportOneRowChange(ColourDepth::Sixteen);
-  ReportOneRowChange(ColourDepth::TrueColour);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zel-bench";
   std::filesystem::create_directories(dir / "4dos");
   std::ofstream(dir / "4dos" / "4dos.ini").close();
