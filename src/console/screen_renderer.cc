@@ -155,9 +155,8 @@ int ScreenRenderer::After(int index) const {
   return fullWidth_ ? index : -1;
 }
 
-int ScreenRenderer::NextChanged(int index) const {
-  const int end = (index / ScreenColumns + 1) * ScreenColumns;
-  while (index < end && !Changed(index)) {
+int ScreenRenderer::NextChanged(int index, int rowEnd) const {
+  while (index < rowEnd && !Changed(index)) {
     ++index;
   }
   return index;
@@ -211,7 +210,7 @@ int ScreenRenderer::WriteBlanks(int index, std::string& out) {
     }
   }
   const int count = last - index + 1;
-  const int next = NextChanged(end);
+  const int next = NextChanged(end, rowEnd);
   // A blank needs only its background: when the next cell written is a glyph on the same
   // background, its foreground can be set in the same SGR.
   Ink ink = InkAt(index);
@@ -267,7 +266,8 @@ int ScreenRenderer::WriteBlanks(int index, std::string& out) {
 
 void ScreenRenderer::RenderRows(std::string& out) {
   for (int rowStart = 0; rowStart < ScreenCells; rowStart += ScreenColumns) {
-    for (int i = NextChanged(rowStart); i < rowStart + ScreenColumns;) {
+    const int rowEnd = rowStart + ScreenColumns;
+    for (int i = NextChanged(rowStart, rowEnd); i < rowEnd;) {
       Reach(shown_.cursor, i, shown_.pen, &out);
       shown_.cursor = i;
       const Ink& ink = InkAt(i);
@@ -279,7 +279,7 @@ void ScreenRenderer::RenderRows(std::string& out) {
       out += GlyphUtf8(cells_->cells[i].character);
       shown_.looks[i] = want_[i];
       shown_.cursor = After(i);
-      i = NextChanged(i + 1);
+      i = NextChanged(i + 1, rowEnd);
     }
   }
 }

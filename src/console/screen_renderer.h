@@ -51,7 +51,7 @@ class ScreenRenderer {
   int WriteBlanks(int index, std::string& out);  // returns the next changed cell in the row
   size_t Reach(int from, int to, Pen& pen, std::string* out) const;
   bool Changed(int index) const { return want_[index] != shown_.looks[index]; }
-  int NextChanged(int index) const;  // in the same row; the row's end when none
+  int NextChanged(int index, int rowEnd) const;  // `rowEnd` when no cell before it changed
   int After(int index) const;
 
   SgrStyle style_;
