@@ -10,7 +10,8 @@ namespace zel {
 namespace {
 
 constexpr uint32_t UnknownLook = 0xFFFFFFFF;
-// Unchanged cells are written again only over short gaps: a move costs at most six bytes.
+// Unchanged cells are written again only over short gaps: a move along a row costs at most
+// five bytes (CHA, CUF, CUB), a glyph at least one, and an SGR saved may tip the balance.
 constexpr int MaxBridge = 8;
 // Frames that change more cells than this are also tried as a clear and a repaint.
 constexpr int RepaintTrial = ScreenCells / 4;
