@@ -109,21 +109,12 @@ ColorPair ChooseColor(ColorPair start) {
   }
 }
 
-std::string ColorValueText(ColorPair pair) {
-  std::string text = NumberToText(static_cast<int16_t>(pair.foreground));
-  if (pair.background != 0) {
-    text += " On " + NumberToText(static_cast<int16_t>(pair.background));
-  }
-  return text;
-}
-
 void EditColorValue() {
   const DirectiveNumber n = groupBase + cursorRow;
   DrawWindow(29, 14, 50, 42, 0, 14, 5, "Choose Color");
   const ColorPair pair = ChooseColor({catalogue.minValue[n], catalogue.maxValue[n]});
   CurrentValue(n) = ColorValueText(pair);
-  catalogue.minValue[n] = static_cast<int16_t>(pair.foreground);
-  catalogue.maxValue[n] = static_cast<int16_t>(pair.background);
+  SetColorFields(n, pair);
   DrawMainScreen();
 }
 

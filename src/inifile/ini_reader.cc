@@ -470,77 +470,6 @@ std::string NumberWithin(std::string_view text, int low, int high) {
   return std::to_string(value);
 }
 
-int ColorNumberOf(std::string_view word) {
-  // clang-format off
-  constexpr std::string_view colorWords[] = {"BLA", "BLU", "GRE", "CYA", "RED", "MAG", "YEL", "WHI"};
-  // clang-format on
-  for (int i = 0; i < 8; ++i) {
-    if (word == colorWords[i]) {
-      return i;
-    }
-  }
-  return -1;
-}
-
-// The colour text of a raw Color value, with its foreground and background. An empty or
-// blank raw text, and numbers outside 0..15, give the empty value with 0 on 0.
-std::string DecodeColor(std::string_view raw, int& foreground, int& background) {
-  foreground = 0;
-  background = 0;
-  constexpr int WordCount = 5;
-  FixedText<3> words[WordCount];
-  int word = 0;
-  std::string current;
-  bool blankOnly = true;
-  for (size_t i = 0; i <= raw.size() && word < WordCount; ++i) {
-    if (i == raw.size() || IsBlank(raw[i])) {
-      words[word++] = current;
-      current.clear();
-    } else {
-      blankOnly = false;
-      if (current.size() < 3) {
-        current += Upper(raw[i]);
-      }
-    }
-  }
-  if (blankOnly) {
-    return "";
-  }
-  const std::string_view first = words[0];
-  if (!first.empty() && first[0] >= '0' && first[0] <= '9') {
-    foreground = NumberDenoted(first);
-    background = NumberDenoted(words[2]);
-    if (foreground < 0 || foreground > 15 || background < 0 || background > 15) {
-      foreground = background = 0;
-      return "";
-    }
-  } else {
-    int bright = 0;
-    int blink = 0;
-    bool on = false;
-    for (const FixedText<3>& w : words) {
-      if (w.empty() || w[0] <= '9') {
-        continue;
-      }
-      const int color = ColorNumberOf(w);
-      if (w == "BRI") {
-        bright = 8;
-      } else if (w == "BLI") {
-        blink = 8;
-      } else if (w == "ON") {
-        on = true;
-      } else if (color >= 0) {
-        (on ? background : foreground) = (on ? blink : bright) + color;
-      }
-    }
-  }
-  std::string text = std::to_string(foreground);
-  if (background != 0) {
-    text += " On " + std::to_string(background);
-  }
-  return text;
-}
-
 bool IsChoiceKind(ValueKind kind) {
   return kind == ValueKind::YesNo || kind == ValueKind::YesNoRegion ||
          kind == ValueKind::YesNoAuto || kind == ValueKind::OnOff || kind == ValueKind::EditMode;
@@ -582,12 +511,10 @@ bool Normalise(DirectiveNumber n, std::string_view raw) {
     }
   }
   if (kind == ValueKind::Color) {
-    int foreground = 0;
-    int background = 0;
-    v = DecodeColor(raw, foreground, background);
-    catalogue.minValue[n] = static_cast<int16_t>(foreground);
-    catalogue.maxValue[n] = static_cast<int16_t>(background);
-    accepted = !v.empty();
+    const std::optional<ColorPair> pair = ReadColorWords(raw);
+    v = pair ? ColorValueText(*pair) : std::string();
+    SetColorFields(n, pair.value_or(ColorPair{0, 0}));
+    accepted = pair.has_value();
   }
   if (kind == ValueKind::ColorDir) {
     v.clear();

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <string>
 
+#include "model/color_value.h"
+
 namespace zel {
 
 FixedText<MaxColorDirText> colorDirText[3];
@@ -27,32 +29,8 @@ constexpr AttributeMarkerInfo markers[] = {
 
 constexpr std::string_view FreeSlot = "   ";
 
-// The colour words by their first three letters; bright and blink are modifiers.
-constexpr int BrightWord = -1;
-constexpr int BlinkWord = -2;
-constexpr int NoColourWord = -3;
-struct ColourWord {
-  std::string_view word;
-  int number;
-};
-// clang-format off
-constexpr ColourWord colourWords[] = {
-  {"BRI", BrightWord}, {"BLI", BlinkWord},
-  {"BLA", 0}, {"BLU", 1}, {"GRE", 2}, {"CYA", 3}, {"RED", 4}, {"MAG", 5}, {"YEL", 6}, {"WHI", 7},
-};
-// clang-format on
-
 constexpr int WordsPerGroup = 5;
 using ColourWords = FixedText<3>[WordsPerGroup + 1];  // words 1..5
-
-constexpr int ColourWordNumber(std::string_view word) {
-  for (const ColourWord& w : colourWords) {
-    if (w.word == word) {
-      return w.number;
-    }
-  }
-  return NoColourWord;
-}
 
 // A decimal number, with an optional sign; 0 for anything else. A number outside the 16
 // palette colours gives `outOfRange`, a group's initial colour, so that a stray number never
@@ -106,16 +84,24 @@ void DecodeColours(ColorDirGroup& group, const ColourWords& words) {
     group.background = static_cast<int8_t>(ColourNumber(words[2], ColorDirGroup{}.background));
     return;
   }
+  // As the shell reads a colour: BRIght before the first colour word brightens the
+  // foreground, after it the background; BLInk before it makes the background blink; the
+  // BORder colour is not kept.
   int bright = 0;
   int blink = 0;
   bool colourSeen = false;
   for (int w = 1; w <= WordsPerGroup; ++w) {
-    const int number = ColourWordNumber(words[w]);
-    if (number == BrightWord || number == BlinkWord) {
+    const int number = ColorWordNumber(words[w]);
+    if (words[w] == "BOR") {
+      break;
+    }
+    if (words[w] == "BRI") {
+      (colourSeen ? blink : bright) = 8;
+    } else if (words[w] == "BLI") {
       if (!colourSeen) {
-        (number == BrightWord ? bright : blink) = 8;
+        blink = 8;
       }
-    } else if (number != NoColourWord) {
+    } else if (number >= 0) {
       if (!colourSeen) {
         group.foreground = static_cast<int8_t>(bright + number);
         colourSeen = true;

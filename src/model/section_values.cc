@@ -83,9 +83,13 @@ void ResetValue(int section, DirectiveNumber number) {
   assert(number >= 0 && number < GeneralSlots);
   sectionValues[section][number].SetUnstated(catalogue.defaultText[number].view());
   if (catalogue.kind[number] == ValueKind::Color) {
-    catalogue.minValue[number] = 7;
-    catalogue.maxValue[number] = 0;
+    SetColorFields(number, ColorPair{});
   }
+}
+
+void SetColorFields(DirectiveNumber number, ColorPair pair) {
+  catalogue.minValue[number] = static_cast<int16_t>(pair.foreground);
+  catalogue.maxValue[number] = static_cast<int16_t>(pair.background);
 }
 
 void ResetSectionValues(int section) {
@@ -99,19 +103,7 @@ void ComputeColorFields() {
     if (catalogue.kind[n] != ValueKind::Color) {
       continue;
     }
-    const std::string_view v = CurrentValue(n).view();
-    if (v.size() < 3) {
-      catalogue.minValue[n] = static_cast<int16_t>(NumberDenoted(v));
-      catalogue.maxValue[n] = 0;
-    } else if (v.size() > 4) {
-      catalogue.maxValue[n] = static_cast<int16_t>(NumberDenoted(v.substr(v.size() - 2)));
-      if (v[2] == 'O') {
-        catalogue.minValue[n] = static_cast<int16_t>(NumberDenoted(v.substr(0, 1)));
-      }
-      if (v[3] == 'O') {
-        catalogue.minValue[n] = static_cast<int16_t>(NumberDenoted(v.substr(0, 2)));
-      }
-    }
+    SetColorFields(n, ColorPairOf(CurrentValue(n).view()));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/color_value.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
 #include "model/fixed_text.h"
@@ -69,8 +70,9 @@ void ClearModel();
 void ResetValue(int section, DirectiveNumber number);
 // Every value 1..119 of the section to its default, unstated; Color fields to 7 on 0.
 void ResetSectionValues(int section);
-// The colour fields (catalogue minValue/maxValue) of every Color directive from the
-// current section's value texts.
+// A Color directive's colour fields (catalogue minValue, maxValue): the pair shown and edited.
+void SetColorFields(DirectiveNumber number, ColorPair pair);
+// The colour fields of every Color directive from the current section's value texts.
 void ComputeColorFields();
 // True when BrightBG of the current section is exactly "Yes".
 bool BrightBGIsYes();

@@ -105,7 +105,10 @@ constexpr ValueCase valueCases[] = {
   {"choice_values.ini",             Primary,    "Debug",               "7"},
   {"colour_values.ini",             Primary,    "StdColors",           "15 On 1"},
   {"colour_values.ini",             Primary,    "InputColors",         "6 On 9"},
-  {"colour_values.ini",             Primary,    "ListColors",          "7 On 1"},
+  {"colour_values.ini",             Primary,    "ListColors",          "7 On 9"},  // Bright after On
+  {"colour_words.ini",              Primary,    "StdColors",           "15 On 1"},  // dash between words
+  {"colour_words.ini",              Primary,    "InputColors",         "7 On 1"},   // border not kept
+  {"colour_words.ini",              Primary,    "ListColors",          "15 On 9"},  // six words
   {"colour_values.ini",             Primary,    "SelectColors",        "2"},     // Grey reads as green
   {"colour_values.ini",             Primary,    "PopupWinColors",      "0"},
   {"colour_values.ini",             Primary,    "CDDWinColors",        "15 On 1"},  // CDWinColors
@@ -274,7 +277,7 @@ TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
   for (const Fields& f : {
            Fields{"StdColors",        15, 1},
            Fields{"InputColors",      6,  9},
-           Fields{"ListColors",       7,  1},
+           Fields{"ListColors",       7,  9},
            Fields{"ListboxBarColors", 0,  0}
   }) {
     SCOPED_TRACE(f.directive);

@@ -86,6 +86,8 @@ const ColorDirCase colorDirCases[] = {
     {"EXE:BLINK RED",                                "EXE 4/0",                       "EXE:4;"                         },
     {"EXE:BRIGHT BLINK RED ON BLUE",                 "EXE 12/9",                      "EXE:12On 9;"                    },
     {"EXE:RED BLINK ON BLUE",                        "EXE 4/1",                       "EXE:4On 1;"                     },
+    {"EXE:WHITE ON BRIGHT BLUE",                     "EXE 7/9",                       "EXE:7On 9;"                     },
+    {"EXE:WHITE ON BLUE BORDER RED",                 "EXE 7/1",                       "EXE:7On 1;"                     },
     {"EXE:RED ON BLU ON GRE",                        "EXE 4/2",                       "EXE:4On 2;"                     },
     {"EXE:REDON BLU",                                "EXE 4/1",                       "EXE:4On 1;"                     },
     {"EXE:PINK ON BLU",                              "EXE 1/0",                       "EXE:1;"                         },

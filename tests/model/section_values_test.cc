@@ -149,8 +149,8 @@ struct ColourCase {
 
 // clang-format off
 constexpr ColourCase colourCases[] = {
-    {"15 On 1",   15, 1},   // fourth character "O": the first two characters
-    {"7 On 12",   7,  12},  // third character "O": the first character
+    {"15 On 1",   15, 1},
+    {"7 On 12",   7,  12},
     {"7 On 1",    7,  1},
     {"14 On 4",   14, 4},
     {"15 On 15",  15, 15},
@@ -158,10 +158,9 @@ constexpr ColourCase colourCases[] = {
     {"15",        15, 0},
     {"",          0,  0},
     {"x",         0,  0},
-    {"123",       9,  9},   // three or four characters leave both fields
-    {"1234",      9,  9},
-    {"abcde",     9,  0},   // no "O": only the background is taken
-    {"12345",     9,  45},
+    {"16",        0,  0},   // outside the palette
+    {"7 On 16",   7,  0},
+    {"abcde",     0,  0},
 };
 // clang-format on
 
