@@ -19,7 +19,7 @@ namespace {
 
 constexpr int LineTableSize = 501;
 constexpr size_t NameLength = 25;
-constexpr size_t LineValueLength = 25;
+constexpr size_t LineValueLength = MaxValueLength;
 constexpr size_t KeyTextLength = 15;
 constexpr int LastGeneralDirective = 119;
 constexpr int FirstKeyDirective = 121;
@@ -338,11 +338,13 @@ bool IsChoiceKind(ValueKind kind) {
 }
 
 // The value of directive n in the current section, just stored from the raw text, brought
-// into the form its kind allows.
-void Normalise(DirectiveNumber n, std::string_view raw) {
+// into the form its kind allows. False when the kind refuses the text, which then gave the
+// default.
+bool Normalise(DirectiveNumber n, std::string_view raw) {
   const ValueKind kind = catalogue.kind[n];
   const std::string_view defaultText = catalogue.defaultText[n];
   std::string v(CurrentValue(n).view());
+  bool accepted = true;
   if (kind != ValueKind::Color && kind != ValueKind::Text) {
     v = BeforeFirstBlank(v);
   }
@@ -354,9 +356,11 @@ void Normalise(DirectiveNumber n, std::string_view raw) {
   }
   if (kind == ValueKind::YesNo && v != "Yes" && v != "No") {
     v = defaultText;
+    accepted = false;
   }
   if (kind == ValueKind::OnOff && v != "On" && v != "Off") {
     v = defaultText;
+    accepted = false;
   }
   if (kind == ValueKind::Character && !v.empty()) {
     v[0] = Upper(v[0]);
@@ -364,6 +368,7 @@ void Normalise(DirectiveNumber n, std::string_view raw) {
   if ((kind == ValueKind::Number || kind == ValueKind::CursorShape) &&
       !IsPlainNumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n])) {
     v = defaultText;
+    accepted = false;
   }
   if (kind == ValueKind::Color) {
     int foreground = 0;
@@ -371,12 +376,14 @@ void Normalise(DirectiveNumber n, std::string_view raw) {
     v = DecodeColor(raw, foreground, background);
     catalogue.minValue[n] = static_cast<int16_t>(foreground);
     catalogue.maxValue[n] = static_cast<int16_t>(background);
+    accepted = !v.empty();
   }
   if (kind == ValueKind::ColorDir) {
     v.clear();
     ParseColorDir(currentSection);
   }
   CurrentValue(n) = v;
+  return accepted;
 }
 
 // The scan's result into the model.
@@ -397,8 +404,21 @@ void Apply(const ScanResult& scan) {
         continue;
       }
       currentSection = entry.section;
-      CurrentValue(n) = entry.value.view();
-      Normalise(n, entry.value.view());
+      ValueText& value = CurrentValue(n);
+      const ValueText before = value;
+      value = entry.value.view();
+      // A line states its value. The shell skips a line without a value and refuses one
+      // its kind does not take, keeping what it had: so does the model, except that a
+      // refused colour leaves the colour fields of the empty value.
+      if (!Normalise(n, entry.value.view())) {
+        if (catalogue.kind[n] == ValueKind::Color) {
+          value.SetUnstated(value.view());
+        } else {
+          value = before;
+        }
+      } else if (entry.value.view().empty()) {
+        value.SetUnstated(value.view());
+      }
     }
   }
 }

@@ -48,9 +48,13 @@ std::vector<std::string> PartLines(int section) {
   if (!fileCompletionText[section].empty()) {
     lines.push_back("FileCompletion = " + fileCompletionText[section].str());
   }
+  // A value is written when a line or an editor stated it, or when it differs from the
+  // default.
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
-    if (!DirectiveName(n).empty() && !(ValueOf(section, n) == catalogue.defaultText[n].view())) {
-      lines.push_back(DirectiveLine(n, ValueOf(section, n)));
+    const ValueText& value = ValueOf(section, n);
+    if (!DirectiveName(n).empty() &&
+        (value.stated() || !(value == catalogue.defaultText[n].view()))) {
+      lines.push_back(DirectiveLine(n, value));
     }
   }
   const KeyAssignmentList& list = keyLists[section];

@@ -68,7 +68,7 @@ void ClearModel() {
   catalogue = DirectiveCatalogue{};
   for (auto& section : sectionValues) {
     for (ValueText& value : section) {
-      value.Clear();
+      value.SetUnstated("");
     }
   }
   modified = false;
@@ -78,7 +78,7 @@ void ClearModel() {
 void ResetValue(int section, DirectiveNumber number) {
   assert(section == Primary || section == Secondary);
   assert(number >= 0 && number < GeneralSlots);
-  sectionValues[section][number] = catalogue.defaultText[number].view();
+  sectionValues[section][number].SetUnstated(catalogue.defaultText[number].view());
   if (catalogue.kind[number] == ValueKind::Color) {
     catalogue.minValue[number] = 7;
     catalogue.maxValue[number] = 0;

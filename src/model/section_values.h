@@ -2,6 +2,7 @@
 // of the resets and of the section display (the screens add the drawing and console modes).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "model/directive_catalogue.h"
@@ -11,7 +12,36 @@ namespace zel {
 
 enum Section : int { Primary = 1, Secondary = 2 };
 
-using ValueText = FixedText<22>;
+// The longest value a line of the file can hold: the shell reads lines of up to 511
+// characters.
+constexpr size_t MaxValueLength = 511;
+// The width a value is drawn in, on the main screen and the listing; a longer value is held
+// whole and drawn cut to it.
+constexpr size_t ShownValueLength = 22;
+
+// A value text and whether a line of the file or an editor stated it. Storing a text states
+// it; SetUnstated stores a default that no line or editor gave. A stated value is written
+// to the file even when its text equals the catalogue's default, because the shell's own
+// default is not always the catalogue's.
+class ValueText : public FixedText<MaxValueLength> {
+ public:
+  using FixedText::FixedText;
+  ValueText& operator=(std::string_view text) {
+    Assign(text);
+    stated_ = true;
+    return *this;
+  }
+  void SetUnstated(std::string_view text) {
+    Assign(text);
+    stated_ = false;
+  }
+  bool stated() const { return stated_; }
+  // The beginning that fits the value's column on the screen.
+  std::string_view shown() const { return view().substr(0, ShownValueLength); }
+
+ private:
+  bool stated_ = false;
+};
 
 extern int currentSection;  // 1 or 2
 extern bool modified;
@@ -32,10 +62,10 @@ int NumberDenoted(std::string_view text);
 // Start-up: every table of the configuration model back to zero and empty texts.
 void ClearModel();
 
-// One value of the section (number 0..120) to its default; a Color directive's fields to
-// 7 on 0.
+// One value of the section (number 0..120) to its default, unstated; a Color directive's
+// fields to 7 on 0.
 void ResetValue(int section, DirectiveNumber number);
-// Every value 1..119 of the section to its default; Color fields to 7 on 0.
+// Every value 1..119 of the section to its default, unstated; Color fields to 7 on 0.
 void ResetSectionValues(int section);
 // The colour fields (catalogue minValue/maxValue) of every Color directive from the
 // current section's value texts.

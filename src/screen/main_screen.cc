@@ -89,7 +89,7 @@ void DrawValueColumn(int group) {
     if (catalogue.kind[n] == ValueKind::Color) {
       attribute = static_cast<TextAttribute>(catalogue.maxValue[n] * 16 + catalogue.minValue[n]);
     }
-    WriteAt(27, n - groupBase + 4, value.str() + "  ", attribute);
+    WriteAt(27, n - groupBase + 4, std::string(value.shown()) + "  ", attribute);
   }
 }
 

@@ -34,7 +34,7 @@ void ShowDirectiveListing() {
       const ValueText& value = CurrentValue(n);
       const FixedText<20>& defaultText = catalogue.defaultText[n];
       WriteAt(1, r, NumberToText(static_cast<int16_t>(n)) + "  " + std::string(name), 7);
-      WriteAt(30, r, value, 7);
+      WriteAt(30, r, value.shown(), 7);
       WriteAt(50, r, defaultText, 7);
       if (value.view() == defaultText.view()) {
         WriteAt(70, r, "***", 14);

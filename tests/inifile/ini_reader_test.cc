@@ -125,7 +125,7 @@ constexpr ValueCase valueCases[] = {
   {"tabs_in_values.ini",            Primary,    "Alias",               "1024"},  // tab in the name
   {"carriage_return_after_equals.ini", Primary, "Printer",             "LPT2"},
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
-  {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                  "},
+  {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
 };
 // clang-format on

@@ -39,7 +39,7 @@ void BuildBothSections() {
   AddKey(Primary, "Backspace", "Ctrl-H");
   AddKey(Primary, "Backspace", "Ctrl-H");
   AddKey(Primary, "ListFind", "F");
-  Set(Secondary, "History", "1024");  // equal to the default: not written
+  Set(Secondary, "History", "1024");  // the default, stated: written
   Set(Secondary, "Alias", "2000");
   Set(Secondary, "Printer", "LPT2");
   AddKey(Secondary, "Help", "F3");
@@ -130,15 +130,18 @@ TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
   EXPECT_EQ(ReadBytes(path_), "");
 }
 
-TEST_F(IniWriter, DropsCommentsHeadersAndDefaultsAndKeepsDirectiveOrder) {
+TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrder) {
   WriteBytes(path_,
              "; my settings\r\n[Primary]\r\n\r\nHistory = 1024\r\nUnknownThing = 5\r\n"
              "Alias = 2000\r\nEnvironment = 4096\r\n4StartPath = c:\\4dos\r\n");
   Load();
   Save();
+  // History and 4StartPath state their defaults: the shell's own may differ.
   EXPECT_EQ(ReadBytes(path_),
+            "4StartPath = c:\\4dos\r\n"
             "Alias = 2000                                 ; Size of alias list\r\n"
-            "Environment = 4096                           ; Size of environment\r\n");
+            "Environment = 4096                           ; Size of environment\r\n"
+            "History = 1024                               ; Size of history list\r\n");
 }
 
 TEST_F(IniWriter, KeepsThePreviousFileInTheBackupOfEachSave) {

@@ -227,9 +227,44 @@ TEST_F(SectionValues, BrightBGIsYesOnlyForExactlyYesInTheCurrentSection) {
   EXPECT_TRUE(BrightBGIsYes());
 }
 
-TEST_F(SectionValues, ValuesKeepTheirFirst22Characters) {
-  ValueOf(Primary, 1) = "c:\\a\\very\\long\\path\\to\\4dos";
-  EXPECT_EQ(ValueOf(Primary, 1), "c:\\a\\very\\long\\path\\to");
+TEST_F(SectionValues, ValuesAreHeldWholeUpToTheLongestLineAndShownCutToTheirColumn) {
+  constexpr DirectiveNumber Swapping = 18;
+  ValueOf(Primary, Swapping) = "XMS, EMS, I:\\, C:\\TEMP\\, None";
+  EXPECT_EQ(ValueOf(Primary, Swapping), "XMS, EMS, I:\\, C:\\TEMP\\, None");
+  EXPECT_EQ(ValueOf(Primary, Swapping).shown(), "XMS, EMS, I:\\, C:\\TEMP");
+
+  ValueOf(Primary, 1) = std::string(600, 'x');
+  EXPECT_EQ(ValueOf(Primary, 1).view(), std::string(511, 'x'));
+  ValueOf(Primary, 1) = "c:\\4dos";
+  EXPECT_EQ(ValueOf(Primary, 1).shown(), "c:\\4dos");
+}
+
+TEST_F(SectionValues, StoringAValueStatesItAndEveryResetLeavesItUnstated) {
+  EXPECT_FALSE(ValueOf(Primary, History).stated());
+  ValueOf(Primary, History) = "1024";  // the default's text, stated all the same
+  ValueOf(Secondary, History) = "2048";
+  ValueOf(Primary, 2) = "4096";
+  EXPECT_TRUE(ValueOf(Primary, History).stated());
+
+  ResetValue(Primary, History);
+  EXPECT_FALSE(ValueOf(Primary, History).stated());
+  EXPECT_TRUE(ValueOf(Primary, 2).stated());
+
+  ResetSectionValues(Primary);
+  EXPECT_FALSE(ValueOf(Primary, 2).stated());
+  EXPECT_TRUE(ValueOf(Secondary, History).stated());
+
+  ClearModel();
+  EXPECT_FALSE(ValueOf(Secondary, History).stated());
+}
+
+TEST_F(SectionValues, ACopiedValueKeepsWhetherItWasStated) {
+  // An editor that is left without a change puts back the copy it took.
+  const ValueText before = ValueOf(Primary, History);
+  ValueOf(Primary, History) = "2048";
+  ValueOf(Primary, History) = before;
+  EXPECT_EQ(ValueOf(Primary, History), "1024");
+  EXPECT_FALSE(ValueOf(Primary, History).stated());
 }
 
 }  // namespace
