@@ -5,6 +5,8 @@
 #include <cassert>
 #include <climits>
 
+#include "model/undo_history.h"
+
 namespace zel {
 
 int currentSection = Primary;
@@ -73,6 +75,7 @@ void ClearModel() {
   }
   modified = false;
   currentSection = Primary;
+  ClearUndoHistory();
 }
 
 void ResetValue(int section, DirectiveNumber number) {
