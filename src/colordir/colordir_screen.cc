@@ -270,6 +270,80 @@ void PreviewColorDir() {
   DrawColorDirFrame();
 }
 
+// What a key did on the screen.
+enum class KeyResult : uint8_t {
+  Stay,    // not a key of the screen
+  Redraw,  // the table is drawn again
+  Leave,   // F6: back to the main screen
+};
+
+KeyResult OnColorDirKey(KeyCode code) {
+  const uint8_t c = CharOf(code);
+  if (c == ascii::Enter) {
+    TypeExtensions();
+    modified = true;
+    return KeyResult::Redraw;
+  }
+  if (c != 0) {
+    return KeyResult::Stay;
+  }
+  switch (ScanOf(code)) {
+    case scan::Down:
+      if (cursorGroup < MaxColorDirGroups) {
+        if (cursorGroup < Table().groupsInUse + 1) {
+          ++cursorGroup;
+        }
+        cursorSlot = FirstFreeSlot(cursorGroup);
+      }
+      return KeyResult::Redraw;
+    case scan::Up:
+      if (cursorGroup > 1) {
+        --cursorGroup;
+      }
+      cursorSlot = FirstFreeSlot(cursorGroup);
+      return KeyResult::Redraw;
+    case scan::Right:
+      if (cursorSlot < GroupAt(cursorGroup).extensionCount + 1 && cursorSlot < MaxExtensions) {
+        ++cursorSlot;
+      }
+      return KeyResult::Redraw;
+    case scan::Left:
+      if (cursorSlot > 1) {
+        --cursorSlot;
+      }
+      return KeyResult::Redraw;
+    case scan::F9:
+      SwitchSection();
+      if (cursorGroup > Table().groupsInUse + 1) {
+        cursorGroup = 1;
+      }
+      if (cursorSlot > GroupAt(cursorGroup).extensionCount) {
+        cursorSlot = 1;
+      }
+      return KeyResult::Redraw;
+    case scan::CtrlDel:
+      DeleteGroup();
+      return KeyResult::Redraw;
+    case scan::Del:
+      DeleteExtension();
+      return KeyResult::Redraw;
+    case scan::F10:
+      PreviewColorDir();
+      return KeyResult::Redraw;
+    case scan::F1: {
+      const ColorPair chosen = ChooseGroupColor();
+      GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
+      GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
+      modified = true;
+      return KeyResult::Redraw;
+    }
+    case scan::F6:
+      return KeyResult::Leave;
+    default:
+      return KeyResult::Stay;
+  }
+}
+
 }  // namespace
 
 void ColorDirScreen() {
@@ -278,59 +352,17 @@ void ColorDirScreen() {
   DrawColorDirFrame();
   DrawColorDirTable(BrowsingCursor());
   for (;;) {
-    const KeyCode code = ReadKeyCode();
-    const uint8_t c = CharOf(code);
-    const int scan = c == 0 ? ScanOf(code) : -1;
-    if (c == ascii::Enter) {
-      TypeExtensions();
-      modified = true;
-    } else if (scan == scan::Down) {
-      if (cursorGroup < MaxColorDirGroups) {
-        if (cursorGroup < Table().groupsInUse + 1) {
-          ++cursorGroup;
-        }
-        cursorSlot = FirstFreeSlot(cursorGroup);
-      }
-    } else if (scan == scan::Up) {
-      if (cursorGroup > 1) {
-        --cursorGroup;
-      }
-      cursorSlot = FirstFreeSlot(cursorGroup);
-    } else if (scan == scan::Right) {
-      if (cursorSlot < GroupAt(cursorGroup).extensionCount + 1 && cursorSlot < MaxExtensions) {
-        ++cursorSlot;
-      }
-    } else if (scan == scan::Left) {
-      if (cursorSlot > 1) {
-        --cursorSlot;
-      }
-    } else if (scan == scan::F9) {
-      SwitchSection();
-      if (cursorGroup > Table().groupsInUse + 1) {
-        cursorGroup = 1;
-      }
-      if (cursorSlot > GroupAt(cursorGroup).extensionCount) {
-        cursorSlot = 1;
-      }
-    } else if (scan == scan::CtrlDel) {
-      DeleteGroup();
-    } else if (scan == scan::Del) {
-      DeleteExtension();
-    } else if (scan == scan::F10) {
-      PreviewColorDir();
-    } else if (scan == scan::F1) {
-      const ColorPair chosen = ChooseGroupColor();
-      GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
-      GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
-      modified = true;
-    } else if (scan == scan::F6) {
-      DrawColorDirTable(BrowsingCursor());
-      DrawMainScreen();
-      return;
-    } else {
-      continue;
+    switch (OnColorDirKey(ReadKeyCode())) {
+      case KeyResult::Stay:
+        break;
+      case KeyResult::Redraw:
+        DrawColorDirTable(BrowsingCursor());
+        break;
+      case KeyResult::Leave:
+        DrawColorDirTable(BrowsingCursor());  // which builds the section's text once more
+        DrawMainScreen();
+        return;
     }
-    DrawColorDirTable(BrowsingCursor());
   }
 }
 

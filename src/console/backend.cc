@@ -13,6 +13,7 @@ class NoBackend : public ConsoleBackend {
   void Show(const TextMemory&) override {}
   KeyStroke NextKeyStroke() override { throw std::logic_error("no console backend installed"); }
   void SetBitSeven(BitSeven) override {}
+  void Suspend() override {}
   void EnterFullScreen() override {}
   void LeaveFullScreen() override {}
   [[noreturn]] void EndProcess(int status, std::string_view, std::string_view) override {

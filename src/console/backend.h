@@ -18,6 +18,9 @@ class ConsoleBackend {
   virtual KeyStroke NextKeyStroke() = 0;
   // Blinking or bright backgrounds from now on.
   virtual void SetBitSeven(BitSeven meaning) = 0;
+  // Ctrl-Z: the terminal given back and the program stopped as a job; when it continues,
+  // the terminal is set up again and the next key wait repaints it.
+  virtual void Suspend() = 0;
   // SetTextMode(259): take over the screen. Any other mode: give it back.
   virtual void EnterFullScreen() = 0;
   virtual void LeaveFullScreen() = 0;

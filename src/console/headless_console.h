@@ -49,12 +49,14 @@ class HeadlessConsole : public ConsoleBackend {
   BitSeven bitSeven() const { return bitSeven_; }
   bool fullScreen() const { return fullScreen_; }
   int showCount() const { return showCount_; }
+  int suspendCount() const { return suspendCount_; }
   // The cells as the last key wait showed them.
   const TextMemory& shown() const { return shown_; }
 
   void Show(const TextMemory& cells) override;
   KeyStroke NextKeyStroke() override;
   void SetBitSeven(BitSeven meaning) override { bitSeven_ = meaning; }
+  void Suspend() override { ++suspendCount_; }
   void EnterFullScreen() override { fullScreen_ = true; }
   void LeaveFullScreen() override { fullScreen_ = false; }
   [[noreturn]] void EndProcess(int status, std::string_view toStdout,
@@ -66,6 +68,7 @@ class HeadlessConsole : public ConsoleBackend {
   BitSeven bitSeven_ = BitSeven::Blinking;
   bool fullScreen_ = false;
   int showCount_ = 0;
+  int suspendCount_ = 0;
   ConsoleBackend* previous_ = nullptr;
 };
 

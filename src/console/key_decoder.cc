@@ -2,6 +2,7 @@
 // sequence means, and the PC's key pairs for each key and modifier.
 #include "console/key_decoder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "console/cp437.h"
@@ -281,6 +282,162 @@ std::optional<Key> CodeKey(int code, uint8_t modifiers) {
   return CharKey(static_cast<char32_t>(code), modifiers);
 }
 
+// The final letters of CSI and SS3 sequences, one table for both introducers: the key, the
+// introducers it follows and the modifiers the letter itself adds to the sequence's own.
+enum Introducer : uint8_t { AfterCsi = 1, AfterSs3 = 2, AfterEither = AfterCsi | AfterSs3 };
+
+struct FinalLetter {
+  char final;
+  Named key;
+  uint8_t after;
+  uint8_t modifiers;
+};
+// clang-format off
+constexpr FinalLetter finalLetters[] = {
+  // xterm, VT220, tmux, the Linux console: the cursor keys, Home and End, the keypad's 5, F1..F4
+  {'A', Named::Up,      AfterEither, 0},  {'B', Named::Down,  AfterEither, 0},
+  {'C', Named::Right,   AfterEither, 0},  {'D', Named::Left,  AfterEither, 0},
+  {'H', Named::Home,    AfterEither, 0},  {'F', Named::End,   AfterEither, 0},
+  {'E', Named::KpBegin, AfterEither, 0},
+  {'P', Named::F1,      AfterEither, 0},  {'Q', Named::F2,    AfterEither, 0},
+  {'R', Named::F3,      AfterEither, 0},  {'S', Named::F4,    AfterEither, 0},
+  {'Z', Named::Tab,     AfterCsi,    Shift},  // back tab
+  {'M', Named::KpEnter, AfterSs3,    0},      // the keypad's Enter in application mode
+  // rxvt: the arrows with Shift after CSI, with Ctrl after SS3
+  {'a', Named::Up,      AfterCsi,    Shift},  {'b', Named::Down,  AfterCsi,    Shift},
+  {'c', Named::Right,   AfterCsi,    Shift},  {'d', Named::Left,  AfterCsi,    Shift},
+  {'a', Named::Up,      AfterSs3,    Ctrl},   {'b', Named::Down,  AfterSs3,    Ctrl},
+  {'c', Named::Right,   AfterSs3,    Ctrl},   {'d', Named::Left,  AfterSs3,    Ctrl},
+};
+// clang-format on
+
+// The key of a final letter after the given introducer, with the sequence's modifiers.
+std::optional<Key> FinalLetterKey(char final, Introducer introducer, uint8_t modifiers) {
+  for (const FinalLetter& f : finalLetters) {
+    if (f.final == final && (f.after & introducer) != 0) {
+      return NamedKey(f.key, static_cast<uint8_t>(modifiers | f.modifiers));
+    }
+  }
+  return std::nullopt;
+}
+
+// A control sequence as read, before it means anything: ESC [, a private prefix, the
+// parameters with their sub-parameters, any intermediate bytes and the final byte.
+struct CsiRecord {
+  static constexpr int MaxParameters = 8;  // further ones are counted, not kept
+  char prefix = 0;                         // ? > < =, or none
+  int count = 0;                           // parameters given; an empty one counts
+  int params[MaxParameters] = {-1, -1, -1, -1, -1, -1, -1, -1};  // -1: left out
+  int sub[MaxParameters] = {-1, -1, -1, -1, -1, -1, -1, -1};     // after ':' (kitty: the event)
+  bool intermediates = false;
+  char final = 0;
+
+  int Param(int k) const { return k < MaxParameters && count > k ? params[k] : -1; }
+  int Sub(int k) const { return k < MaxParameters && count > k ? sub[k] : -1; }
+};
+
+struct CsiRead {
+  size_t length = 0;                // 0: more bytes are needed
+  std::optional<CsiRecord> record;  // none: the bytes are dropped
+};
+
+// Reads the control sequence at the start of b, which begins with ESC [ and a byte other
+// than '['. A sequence not ended within MaxSequence bytes, or by the time out, is dropped.
+CsiRead ReadCsi(std::string_view b, bool timedOut) {
+  constexpr size_t MaxSequence = 64;
+  const auto dropOrWait = [&] {
+    return (b.size() >= MaxSequence || timedOut) ? CsiRead{b.size(), std::nullopt} : CsiRead{};
+  };
+  CsiRecord r;
+  size_t i = 2;
+  if (b[i] == '?' || b[i] == '>' || b[i] == '<' || b[i] == '=') {
+    r.prefix = b[i++];
+  }
+  bool inSub = false;
+  for (; i < b.size(); ++i) {
+    const char c = b[i];
+    if (c >= '0' && c <= '9') {
+      r.count = std::max(r.count, 1);
+      if (r.count <= CsiRecord::MaxParameters) {
+        int& slot = inSub ? r.sub[r.count - 1] : r.params[r.count - 1];
+        slot = std::min((slot < 0 ? 0 : slot) * 10 + (c - '0'), 1000000);
+      }
+    } else if (c == ';') {
+      r.count = std::max(r.count, 1) + 1;
+      inSub = false;
+    } else if (c == ':') {
+      inSub = true;
+    } else if (c >= 0x30 && c <= 0x3F) {
+      // other parameter bytes: kept in the length, not in the meaning
+    } else {
+      break;
+    }
+  }
+  if (i >= b.size()) {
+    return dropOrWait();
+  }
+  if (b[i] != '$' || r.prefix != 0) {  // CSI n $ is rxvt's Shift form, '$' its final byte
+    while (i < b.size() && b[i] >= 0x20 && b[i] <= 0x2F) {
+      r.intermediates = true;
+      ++i;
+    }
+    if (i >= b.size()) {
+      return dropOrWait();
+    }
+    if (b[i] < 0x40 || b[i] > 0x7E) {
+      return {i, std::nullopt};  // broken off: drop it, the byte starts anew
+    }
+  }
+  r.final = b[i];
+  const size_t length = i + 1;
+  if (length > MaxSequence) {
+    return {length, std::nullopt};
+  }
+  return {length, r};
+}
+
+// What a control sequence means as a key; the terminal's answers mean none.
+std::optional<Key> KeyOfCsi(const CsiRecord& r) {
+  if (r.prefix != 0 || r.intermediates) {
+    return std::nullopt;  // other answers (DA2, XTQMODKEYS, ...)
+  }
+  if (r.Sub(1) == 3) {
+    return std::nullopt;  // a kitty key release
+  }
+  const int p0 = r.Param(0);
+  const uint8_t modifiers = ModifiersOf(r.Param(1));
+  switch (r.final) {
+    case '~':
+      if (p0 == 27) {  // modifyOtherKeys
+        const int code = r.Param(2);
+        return code < 0 ? std::nullopt : CodeKey(code, modifiers);
+      }
+      return TildeKey(p0, modifiers);
+    case '^':  // rxvt: Ctrl
+      return TildeKey(p0, Ctrl);
+    case '$':  // rxvt: Shift
+      return TildeKey(p0, Shift);
+    case '@':  // rxvt: Ctrl and Shift
+      return TildeKey(p0, Ctrl | Shift);
+    case 'u':
+      return p0 < 0 ? std::nullopt : CodeKey(p0, modifiers);
+    case 'R':
+      // CSI 1;m R is xterm's modified F3; any other with parameters is a cursor position report
+      if (r.count != 0 && (p0 != 1 || r.count < 2)) {
+        return std::nullopt;
+      }
+      break;
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':
+      return FinalLetterKey(r.final, AfterCsi, 0);  // rxvt's forms take no modifier parameter
+    default:
+      break;
+  }
+  return FinalLetterKey(r.final, AfterCsi, modifiers);
+}
+
 }  // namespace
 
 struct KeyDecoder::Parsed {
@@ -435,7 +592,6 @@ KeyDecoder::Parsed KeyDecoder::ParseOne(std::string_view b, bool timedOut) {
 }
 
 KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view b, bool timedOut) {
-  constexpr size_t MaxSequence = 64;
   if (b.size() == 2) {
     return timedOut ? Parsed{2, CharKey('[', Alt)} : Parsed{};
   }
@@ -448,147 +604,21 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view b, bool timedOut) {
     }
     return {4, std::nullopt};
   }
-  size_t i = 2;
-  char prefix = 0;
-  if (b[i] == '?' || b[i] == '>' || b[i] == '<' || b[i] == '=') {
-    prefix = b[i++];
+  const CsiRead read = ReadCsi(b, timedOut);
+  if (!read.record) {
+    return {read.length, std::nullopt};
   }
-  int params[8];
-  int sub[8];  // the second part of a parameter (kitty: the event type)
-  int count = 0;
-  int* slot = nullptr;
-  bool inSub = false;
-  params[0] = -1;
-  sub[0] = -1;
-  for (; i < b.size(); ++i) {
-    const char c = b[i];
-    if (c >= '0' && c <= '9') {
-      if (count == 0) {
-        count = 1;
-      }
-      if (count <= 8) {
-        slot = inSub ? &sub[count - 1] : &params[count - 1];
-        *slot = (*slot < 0 ? 0 : *slot) * 10 + (c - '0');
-        if (*slot > 1000000) {
-          *slot = 1000000;
-        }
-      }
-    } else if (c == ';') {
-      if (count == 0) {
-        count = 1;
-      }
-      ++count;
-      if (count <= 8) {
-        params[count - 1] = -1;
-        sub[count - 1] = -1;
-      }
-      inSub = false;
-    } else if (c == ':') {
-      inSub = true;
-    } else if (c >= 0x30 && c <= 0x3F) {
-      // other parameter bytes: kept in the length, not in the meaning
-    } else {
-      break;
-    }
-  }
-  if (i >= b.size()) {
-    if (i >= MaxSequence || timedOut) {
-      return {b.size(), std::nullopt};
-    }
-    return {};
-  }
-  char final = b[i];
-  bool intermediates = false;
-  if (final == '$' && prefix == 0) {
-    // rxvt's Shift form, CSI n $ (no sequence we ask for has a $ intermediate)
-  } else {
-    while (i < b.size() && b[i] >= 0x20 && b[i] <= 0x2F) {
-      intermediates = true;
-      ++i;
-    }
-    if (i >= b.size()) {
-      return (i >= MaxSequence || timedOut) ? Parsed{b.size(), std::nullopt} : Parsed{};
-    }
-    final = b[i];
-    if (final < 0x40 || final > 0x7E) {
-      return {i, std::nullopt};  // broken off: drop it, the byte starts anew
-    }
-  }
-  const size_t length = i + 1;
-  if (length > MaxSequence) {
-    return {length, std::nullopt};
-  }
-  const int p0 = count >= 1 ? params[0] : -1;
-  const int p1 = count >= 2 ? params[1] : -1;
-  const int p2 = count >= 3 ? params[2] : -1;
-  if (prefix == '?') {
-    if (final == 'u') {
-      replies_.kittyFlags = p0 < 0 ? 0 : p0;
-    } else if (final == 'c') {
+  const CsiRecord& r = *read.record;
+  if (r.prefix == '?') {
+    if (r.final == 'u') {
+      const int flags = r.Param(0);
+      replies_.kittyFlags = flags < 0 ? 0 : flags;
+    } else if (r.final == 'c') {
       replies_.deviceAttributes = true;
     }
-    return {length, std::nullopt};
+    return {read.length, std::nullopt};
   }
-  if (prefix != 0 || intermediates) {
-    return {length, std::nullopt};  // other answers (DA2, XTQMODKEYS, ...)
-  }
-  if (count >= 2 && sub[1] == 3) {
-    return {length, std::nullopt};  // a kitty key release
-  }
-  const uint8_t modifiers = ModifiersOf(p1);
-  switch (final) {
-    case '~':
-      if (p0 == 27) {
-        return {length, p2 < 0 ? std::nullopt : CodeKey(p2, modifiers)};
-      }
-      return {length, TildeKey(p0, modifiers)};
-    case '^':  // rxvt: Ctrl
-      return {length, TildeKey(p0, Ctrl)};
-    case '$':  // rxvt: Shift
-      return {length, TildeKey(p0, Shift)};
-    case '@':  // rxvt: Ctrl and Shift
-      return {length, TildeKey(p0, Ctrl | Shift)};
-    case 'u':
-      return {length, p0 < 0 ? std::nullopt : CodeKey(p0, modifiers)};
-    case 'A':
-      return {length, NamedKey(Named::Up, modifiers)};
-    case 'B':
-      return {length, NamedKey(Named::Down, modifiers)};
-    case 'C':
-      return {length, NamedKey(Named::Right, modifiers)};
-    case 'D':
-      return {length, NamedKey(Named::Left, modifiers)};
-    case 'H':
-      return {length, NamedKey(Named::Home, modifiers)};
-    case 'F':
-      return {length, NamedKey(Named::End, modifiers)};
-    case 'E':
-      return {length, NamedKey(Named::KpBegin, modifiers)};
-    case 'P':
-      return {length, NamedKey(Named::F1, modifiers)};
-    case 'Q':
-      return {length, NamedKey(Named::F2, modifiers)};
-    case 'R':
-      // CSI 1;m R is xterm's modified F3; any other is a cursor position report
-      if (p0 == 1 && count >= 2) {
-        return {length, NamedKey(Named::F3, modifiers)};
-      }
-      return {length, count == 0 ? std::optional(NamedKey(Named::F3)) : std::nullopt};
-    case 'S':
-      return {length, NamedKey(Named::F4, modifiers)};
-    case 'Z':
-      return {length, NamedKey(Named::Tab, static_cast<uint8_t>(modifiers | Shift))};
-    case 'a':  // rxvt: Shift and the arrows
-      return {length, NamedKey(Named::Up, Shift)};
-    case 'b':
-      return {length, NamedKey(Named::Down, Shift)};
-    case 'c':
-      return {length, NamedKey(Named::Right, Shift)};
-    case 'd':
-      return {length, NamedKey(Named::Left, Shift)};
-    default:
-      return {length, std::nullopt};
-  }
+  return {read.length, KeyOfCsi(r)};
 }
 
 KeyDecoder::Parsed KeyDecoder::ParseSs3(std::string_view b, bool timedOut) {
@@ -607,26 +637,8 @@ KeyDecoder::Parsed KeyDecoder::ParseSs3(std::string_view b, bool timedOut) {
   }
   const char final = b[i];
   const size_t length = i + 1;
-  const uint8_t modifiers = ModifiersOf(modifier);
-  struct Row {
-    char final;
-    Named key;
-    uint8_t extra;
-  };
-  // clang-format off
-  static constexpr Row rows[] = {
-    {'A', Named::Up, 0},   {'B', Named::Down, 0},  {'C', Named::Right, 0}, {'D', Named::Left, 0},
-    {'H', Named::Home, 0}, {'F', Named::End, 0},   {'E', Named::KpBegin, 0},
-    {'P', Named::F1, 0},   {'Q', Named::F2, 0},    {'R', Named::F3, 0},    {'S', Named::F4, 0},
-    {'M', Named::KpEnter, 0},
-    // rxvt: Ctrl and the arrows
-    {'a', Named::Up, Ctrl}, {'b', Named::Down, Ctrl}, {'c', Named::Right, Ctrl}, {'d', Named::Left, Ctrl},
-  };
-  // clang-format on
-  for (const Row& r : rows) {
-    if (r.final == final) {
-      return {length, NamedKey(r.key, static_cast<uint8_t>(modifiers | r.extra))};
-    }
+  if (const std::optional<Key> key = FinalLetterKey(final, AfterSs3, ModifiersOf(modifier))) {
+    return {length, key};
   }
   // The keypad in application mode: ESC O j..y are * + , - . / 0..9.
   if (final >= 'j' && final <= 'y') {

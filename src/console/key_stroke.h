@@ -14,6 +14,8 @@ struct KeyStroke {
 
 // The break key: at a key prompt it ends the process.
 constexpr KeyStroke CtrlC{46, 3};
+// The suspend key: at a key prompt it stops the program as a job.
+constexpr KeyStroke CtrlZ{44, 26};
 
 // Ordinary key: its character in the low byte. Extended key: 0 low, scan code high.
 using KeyCode = uint16_t;

@@ -17,13 +17,21 @@ KeyStroke WaitForKey() {
   return backend.NextKeyStroke();
 }
 
+// A key wait at which Ctrl-Z stops the program, as it does every terminal program.
+KeyStroke WaitForKeyOrSuspend() {
+  for (;;) {
+    const KeyStroke key = WaitForKey();
+    if (key != CtrlZ) {
+      return key;
+    }
+    Backend().Suspend();
+  }
+}
+
 // The standard read turns the grey block's 224 into an extended key.
 uint8_t StandardChar(KeyStroke key) { return key.charCode == 224 ? 0 : key.charCode; }
 
-}  // namespace
-
-KeyCode ReadKeyCode() {
-  const KeyStroke key = WaitForKey();
+KeyCode StandardCode(KeyStroke key) {
   if (key == CtrlC) {
     EndProcess(255);
   }
@@ -34,13 +42,19 @@ KeyCode ReadKeyCode() {
   return static_cast<KeyCode>(key.scanCode << 8);
 }
 
+}  // namespace
+
+KeyCode ReadKeyCode() { return StandardCode(WaitForKeyOrSuspend()); }
+
+KeyCode ReadKeyCodeWithCtrlZ() { return StandardCode(WaitForKey()); }
+
 uint8_t ReadKeyByte() {
   if (pendingScanCode) {
     const uint8_t scan = *pendingScanCode;
     pendingScanCode.reset();
     return scan;
   }
-  const KeyStroke key = WaitForKey();
+  const KeyStroke key = WaitForKeyOrSuspend();
   const uint8_t c = StandardChar(key);
   if (c == 0) {
     if (key.scanCode == 0) {

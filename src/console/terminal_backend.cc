@@ -147,8 +147,8 @@ void InstallSuspendHandler() {
   sigaction(SIGTSTP, &action, nullptr);
 }
 
-// SIGTSTP (only from outside: Ctrl-Z is a key in raw mode): give the terminal back, stop,
-// and on SIGCONT have the key wait set it up again and repaint.
+// SIGTSTP (from outside, or sent by Suspend for Ctrl-Z, which is a key in raw mode): give the
+// terminal back, stop, and on SIGCONT have the key wait set it up again and repaint.
 void OnSuspend(int) {
   const int saved = errno;
   UndoAll();
@@ -197,6 +197,7 @@ class TerminalBackend final : public ConsoleBackend {
   void Show(const TextMemory& cells) override;
   KeyStroke NextKeyStroke() override;
   void SetBitSeven(BitSeven meaning) override;
+  void Suspend() override;
   void EnterFullScreen() override;
   void LeaveFullScreen() override;
   [[noreturn]] void EndProcess(int status, std::string_view toStdout,
@@ -472,6 +473,10 @@ KeyStroke TerminalBackend::NextKeyStroke() {
       if (*key == CtrlC) {
         zel::EndProcess(255);
       }
+      if (*key == CtrlZ) {
+        Suspend();
+        continue;
+      }
       held_.push_back(*key);
       continue;
     }
@@ -485,6 +490,10 @@ void TerminalBackend::SetBitSeven(BitSeven meaning) {
   style.bitSeven = meaning;
   renderer_.SetStyle(style);
 }
+
+// To the whole process group, as the terminal sends it for Ctrl-Z in cooked mode, so that a
+// script that started the program stops with it and the job shell sees the job stopped.
+void TerminalBackend::Suspend() { kill(0, SIGTSTP); }
 
 void TerminalBackend::EnterFullScreen() {
   if (!active_) {

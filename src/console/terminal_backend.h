@@ -8,4 +8,8 @@ namespace zel {
 // The terminal is taken over at SetTextMode(259) and given back at any exit.
 void InstallTerminalBackend();
 
+// There is a terminal to draw on and read keys from: standard input is one and the
+// controlling terminal can be opened.
+bool HasTerminal();
+
 }  // namespace zel

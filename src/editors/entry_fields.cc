@@ -151,7 +151,7 @@ std::string CharacterField(int column, int row) {
   WriteAt(column, row, "< press key >", PromptAttribute);
   uint8_t c = 0;
   do {
-    c = CharOf(ReadKeyCode());
+    c = CharOf(ReadKeyCodeWithCtrlZ());
   } while (IsRefusedCharacter(c));
   WriteAt(column, row, std::string(13, ' '), ErasedAttribute);
   if (c >= 1 && c <= 26) {

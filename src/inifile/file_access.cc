@@ -107,6 +107,13 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The directory as a report names it: absolute where it can be resolved.
+std::string DirectoryNamed(const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  char resolved[PATH_MAX];
+  return realpath(directory.c_str(), resolved) != nullptr ? std::string(resolved) : directory;
+}
+
 // Follows symbolic links of the last component to the file they finally name, which need
 // not exist.
 std::string FinalTarget(std::string path) {
@@ -261,6 +268,15 @@ std::optional<IoFailure> CreateEmptyFile(std::string_view path) {
   return std::nullopt;
 }
 
+std::optional<IoFailure> RefuseUnwritable(std::string_view path) {
+  const std::string mapped = MapPath(path);
+  if (access(mapped.c_str(), W_OK) == 0) {
+    return std::nullopt;
+  }
+  const int error = errno;
+  return error == ENOENT ? std::nullopt : std::optional(FailureOf("write", path, error));
+}
+
 // TextReader
 
 TextReader::TextReader(std::string_view bytes)
@@ -324,13 +340,11 @@ std::optional<IoFailure> FileReplacement::Begin(std::string_view path) {
   Abandon();
   pathGiven_ = path;
   target_ = FinalTarget(MapPath(path));
-  if (const int error = Attempt(FileOperation::Create)) {
-    return FailureAt(FileOperation::Create, path, error);
-  }
+  int error = Attempt(FileOperation::Create);
   const std::string directory = DirectoryOf(target_);
   const std::string base = target_.substr(target_.rfind('/') + 1);
   static unsigned serial = 0;
-  for (int tries = 0; tries < 100; ++tries) {
+  for (int tries = 0; error == 0 && tries < 100; ++tries) {
     std::string candidate = directory + "/." + base + ".zel-" + std::to_string(getpid()) + "-" +
                             std::to_string(++serial);
     fd_ = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
@@ -339,11 +353,16 @@ std::optional<IoFailure> FileReplacement::Begin(std::string_view path) {
       break;
     }
     if (errno != EEXIST) {
-      break;
+      error = errno;
     }
   }
   if (fd_ < 0) {
-    return FailureAt(FileOperation::Create, path, errno);
+    error = error != 0 ? error : EEXIST;  // every name tried was taken
+    if ((error == EACCES || error == EPERM) && access(target_.c_str(), W_OK) == 0) {
+      return BeginInPlace();
+    }
+    // The file itself was not touched: what failed is its folder.
+    return FailureAt(FileOperation::Create, DirectoryNamed(target_), error);
   }
   struct stat st;
   if (stat(target_.c_str(), &st) == 0) {
@@ -351,6 +370,25 @@ std::optional<IoFailure> FileReplacement::Begin(std::string_view path) {
     [[maybe_unused]] const int owned = fchown(fd_, st.st_uid, st.st_gid);
     [[maybe_unused]] const int moded = fchmod(fd_, st.st_mode & 07777);
   }
+  return std::nullopt;
+}
+
+// A folder the user may not write can hold a file the user may: a shared configuration
+// folder, a drive mounted for one file. The atomic way round is closed there, so the file is
+// rewritten where it stands rather than not at all.
+std::optional<IoFailure> FileReplacement::BeginInPlace() {
+  fd_ = open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) {
+    return FailureAt(FileOperation::Open, pathGiven_, errno);
+  }
+  struct stat st;
+  const int error = fstat(fd_, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EINVAL);
+  if (error != 0) {
+    Abandon();
+    return FailureAt(FileOperation::Open, pathGiven_, error);
+  }
+  inPlace_ = true;
+  written_ = 0;
   return std::nullopt;
 }
 
@@ -367,6 +405,7 @@ std::optional<IoFailure> FileReplacement::Write(std::string_view bytes) {
       return FailureAt(FileOperation::Write, pathGiven_, n < 0 ? errno : ENOSPC);
     }
     bytes.remove_prefix(static_cast<size_t>(n));
+    written_ += n;
   }
   return std::nullopt;
 }
@@ -396,6 +435,9 @@ std::optional<IoFailure> FileReplacement::CopyFrom(RawReader& source) {
 }
 
 std::optional<IoFailure> FileReplacement::Commit() {
+  if (inPlace_ && ftruncate(fd_, written_) != 0) {
+    return FailureAt(FileOperation::Write, pathGiven_, errno);
+  }
   if (const int error = Attempt(FileOperation::Sync)) {
     return FailureAt(FileOperation::Sync, pathGiven_, error);
   }
@@ -407,6 +449,10 @@ std::optional<IoFailure> FileReplacement::Commit() {
   fd_ = -1;
   if (injected != 0 || closed != 0) {
     return FailureAt(FileOperation::Close, pathGiven_, injected != 0 ? injected : errno);
+  }
+  if (inPlace_) {
+    inPlace_ = false;
+    return std::nullopt;
   }
   if (const int error = Attempt(FileOperation::Rename)) {
     return FailureAt(FileOperation::Rename, pathGiven_, error);
@@ -429,6 +475,7 @@ void FileReplacement::Abandon() {
     close(fd_);
     fd_ = -1;
   }
+  inPlace_ = false;
   if (!temporary_.empty()) {
     unlink(temporary_.c_str());
     temporary_.clear();

@@ -3,6 +3,8 @@
 // of a file, plus a fault interposition that tests arm to make one operation fail.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -81,6 +83,10 @@ class TextReader {
 // Creates the file empty when it does not exist; never truncates an existing one.
 std::optional<IoFailure> CreateEmptyFile(std::string_view path);
 
+// The failure a write of the existing file would meet because this process may not write
+// it (its permissions, a read-only file system); nothing for a writable or missing file.
+std::optional<IoFailure> RefuseUnwritable(std::string_view path);
+
 // A regular file read as raw blocks, for the backup copy.
 class RawReader {
  public:
@@ -102,6 +108,11 @@ class RawReader {
 // target's directory (through symbolic links to their final target), is synced, and is
 // renamed over the target, which keeps its permission bits. Until Commit succeeds the target
 // is untouched; an uncommitted replacement removes its temporary file.
+//
+// When the directory takes no new file but the target exists and may be written, the
+// content is written into the target itself (Begin cannot do better: the user may edit the
+// file, not its folder), cut to its new length, and synced at Commit. A failure then leaves
+// it partly written, which is why the caller takes its backup first.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -123,12 +134,18 @@ class FileReplacement {
 
   // The temporary file while one exists (for tests).
   const std::string& temporaryPath() const { return temporary_; }
+  // The content goes straight into the target (the directory took no temporary file).
+  bool inPlace() const { return inPlace_; }
 
  private:
+  std::optional<IoFailure> BeginInPlace();
+
   std::string pathGiven_;
   std::string target_;
   std::string temporary_;
   int fd_ = -1;
+  bool inPlace_ = false;
+  off_t written_ = 0;
 };
 
 }  // namespace zel

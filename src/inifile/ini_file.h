@@ -34,6 +34,11 @@ bool FileExists(std::string_view path);
 std::optional<IoFailure> EnsureIniFile(std::string_view path);
 // Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts.
 std::optional<IoFailure> ReadIniFile(std::string_view path);
+// Why a non-empty file does not look like a 4DOS.INI file ("it contains NUL bytes."), or
+// nothing when it does, is empty, or cannot be read (reading it then says why).
+std::optional<std::string> UnlikelyIniReason(std::string_view path);
+// The same for bytes read as ReadIniBuffer reads them.
+std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes);
 // Reads the bytes as the content of an INI file, as ReadIniFile reads a file.
 void ReadIniBuffer(std::string_view bytes);
 // Copies the INI file byte for byte to the backup file, replacing it. Nothing to do when the

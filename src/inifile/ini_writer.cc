@@ -128,6 +128,10 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
 }
 
 std::optional<IoFailure> WriteIniFile(std::string_view path) {
+  // A file the user may not write stays as it is: the rename would get around that.
+  if (auto failure = RefuseUnwritable(path)) {
+    return failure;
+  }
   if (auto failure = BackupIniFile(path)) {
     return failure;
   }

@@ -168,141 +168,148 @@ void ChangeGroup(int step) {
   s.selection = s.groupSelection[s.activeGroup];
 }
 
+// What a key did in one of the two windows.
+enum class KeyResult : uint8_t {
+  Stay,         // nothing the window shows has changed
+  Redraw,       // the window's contents are drawn again
+  LeaveWindow,  // the window's loop ends; the screen goes on with activeWindow
+  LeaveScreen,  // F5: back to the main screen
+};
+
+KeyResult SwitchTo(int window) {
+  keyMappingScreen.activeWindow = window;
+  return KeyResult::LeaveWindow;
+}
+
+// A window's key loop: each key's handler says what follows; true when F5 ended it.
+bool RunWindow(KeyCode (*readKey)(), KeyResult (*onKey)(KeyCode), void (*redraw)()) {
+  for (;;) {
+    switch (onKey(readKey())) {
+      case KeyResult::Stay:
+        break;
+      case KeyResult::Redraw:
+        redraw();
+        break;
+      case KeyResult::LeaveWindow:
+        return false;
+      case KeyResult::LeaveScreen:
+        return true;
+    }
+  }
+}
+
+// Every key but F5 and Tab draws the directive window again.
+KeyResult OnDirectiveKey(KeyCode key) {
+  KeyMappingScreen& s = keyMappingScreen;
+  switch (key) {
+    case Extended(scan::F5):
+      return KeyResult::LeaveScreen;
+    case ascii::Tab:
+      return SwitchTo(KeyListWindowActive);
+    case Extended(scan::F1):
+      ShowHelpOf(SelectedDirective());
+      return KeyResult::Redraw;
+    case Extended(scan::Left):
+      ChangeGroup(-1);
+      return KeyResult::Redraw;
+    case Extended(scan::Right):
+      ChangeGroup(+1);
+      return KeyResult::Redraw;
+    case Extended(scan::Up):
+      s.selection = std::max(1, s.selection - 1);
+      return KeyResult::Redraw;
+    case Extended(scan::Down):
+      s.selection = std::min(keyGroups[s.activeGroup].count, s.selection + 1);
+      return KeyResult::Redraw;
+    case Extended(scan::ShiftF1):
+      ShowKeyLegend();
+      return KeyResult::Redraw;
+    case Extended(scan::F9):
+      SwitchKeyListSection();
+      return KeyResult::Redraw;
+    case Extended(scan::PgUp):
+    case Extended(scan::PgDn):
+      // The key list is blanked, and the window starts again, drawing both windows anew.
+      BlankKeyListRows(27, 64, 0);
+      return KeyResult::LeaveWindow;
+    case ascii::Enter:
+    case ascii::CtrlEnter:
+      DrawDirectiveContents();
+      AddAssignment(key == ascii::Enter ? KeyEntryMode::Capture : KeyEntryMode::Typed);
+      return KeyResult::LeaveWindow;
+    default:
+      return KeyResult::Redraw;
+  }
+}
+
 // The directive window's key loop; true when F5 ended it.
 bool RunDirectiveWindow() {
-  KeyMappingScreen& s = keyMappingScreen;
   DrawFrames(DirectiveWindowActive);
   DrawKeyListContents();
   DrawDirectiveContents();
-  for (;;) {
-    const KeyCode key = ReadKeyCode();
-    if (key == Extended(scan::F5)) {
-      return true;
-    }
-    if (key == ascii::Tab) {
-      s.activeWindow = KeyListWindowActive;
-      return false;
-    }
-    bool leave = false;
-    switch (key) {
-      case Extended(scan::F1):
-        ShowHelpOf(SelectedDirective());
-        break;
-      case Extended(scan::Left):
-        ChangeGroup(-1);
-        break;
-      case Extended(scan::Right):
-        ChangeGroup(+1);
-        break;
-      case Extended(scan::Up):
-        s.selection = std::max(1, s.selection - 1);
-        break;
-      case Extended(scan::Down):
-        s.selection = std::min(keyGroups[s.activeGroup].count, s.selection + 1);
-        break;
-      case Extended(scan::ShiftF1):
-        ShowKeyLegend();
-        break;
-      case Extended(scan::F9):
-        SwitchKeyListSection();
-        break;
-      case Extended(scan::PgUp):
-      case Extended(scan::PgDn):
-        BlankKeyListRows(27, 64, 0);
-        leave = true;
-        break;
-      case ascii::Enter:
-      case ascii::CtrlEnter:
-        leave = true;
-        break;
-      default:
-        break;
-    }
-    DrawDirectiveContents();
-    if (key == ascii::Enter) {
-      AddAssignment(KeyEntryMode::Capture);
-    } else if (key == ascii::CtrlEnter) {
-      AddAssignment(KeyEntryMode::Typed);
-    }
-    if (leave) {
-      return false;
-    }
+  return RunWindow(ReadKeyCode, OnDirectiveKey, DrawDirectiveContents);
+}
+
+// The key list window reads with the BIOS byte read, where Ctrl-C is an ordinary key.
+KeyCode ReadKeyBytes() {
+  const uint8_t c = ReadKeyByte();
+  return c == 0 ? Extended(ReadKeyByte()) : c;
+}
+
+KeyResult OnKeyListKey(KeyCode key) {
+  KeyAssignmentList& list = CurrentList();
+  switch (key) {
+    case Extended(scan::Up):
+      list.cursor = std::max(1, list.cursor - 1);
+      return KeyResult::Redraw;
+    case Extended(scan::Down):
+      list.cursor = std::min(list.count, list.cursor + 1);
+      return KeyResult::Redraw;
+    case Extended(scan::Left):
+      if (list.cursor > 20) {
+        list.cursor -= 20;
+      }
+      return KeyResult::Redraw;
+    case Extended(scan::Right):
+      if (list.cursor < 101) {
+        list.cursor = std::min(list.count, list.cursor + 20);
+      }
+      return KeyResult::Redraw;
+    case Extended(scan::F5):
+      return KeyResult::LeaveScreen;
+    case Extended(scan::F1):
+      ShowHelpOf(list.rows[list.cursor].directive);
+      return KeyResult::Stay;
+    case Extended(scan::ShiftF1):
+      ShowKeyLegend();
+      return KeyResult::Stay;
+    case Extended(scan::F9):
+      SwitchKeyListSection();
+      return CurrentList().count == 0 ? SwitchTo(DirectiveWindowActive) : KeyResult::Redraw;
+    case Extended(scan::Del):
+      DeleteAssignment(list, list.cursor);
+      list.cursor = std::min(list.cursor, list.count);
+      modified = true;
+      return list.count == 0 ? SwitchTo(DirectiveWindowActive) : KeyResult::Redraw;
+    case ascii::Enter:
+      RekeyAssignment(KeyEntryMode::Capture);
+      return KeyResult::Redraw;
+    case ascii::CtrlEnter:
+      RekeyAssignment(KeyEntryMode::Typed);
+      return KeyResult::Redraw;
+    case ascii::Tab:
+      DrawKeyListContents();
+      return SwitchTo(DirectiveWindowActive);
+    default:
+      return KeyResult::Stay;
   }
 }
 
 // The key list window's key loop; true when F5 ended it. Pre: the list is not empty.
 bool RunKeyListWindow() {
-  KeyMappingScreen& s = keyMappingScreen;
   DrawFrames(KeyListWindowActive);
   DrawKeyListContents();
-  for (;;) {
-    const uint8_t c = ReadKeyByte();
-    const uint8_t scan = c == 0 ? ReadKeyByte() : 0;
-    KeyAssignmentList& list = CurrentList();
-    if (c == 0) {
-      switch (scan) {
-        case scan::Up:
-          list.cursor = std::max(1, list.cursor - 1);
-          break;
-        case scan::Down:
-          list.cursor = std::min(list.count, list.cursor + 1);
-          break;
-        case scan::Left:
-          if (list.cursor > 20) {
-            list.cursor -= 20;
-          }
-          break;
-        case scan::Right:
-          if (list.cursor < 101) {
-            list.cursor = std::min(list.count, list.cursor + 20);
-          }
-          break;
-        case scan::F5:
-          return true;
-        case scan::F1:
-          ShowHelpOf(list.rows[list.cursor].directive);
-          continue;
-        case scan::ShiftF1:
-          ShowKeyLegend();
-          continue;
-        case scan::F9:
-          SwitchKeyListSection();
-          if (CurrentList().count == 0) {
-            s.activeWindow = DirectiveWindowActive;
-            return false;
-          }
-          break;
-        case scan::Del:
-          DeleteAssignment(list, list.cursor);
-          list.cursor = std::min(list.cursor, list.count);
-          DrawKeyListContents();
-          modified = true;
-          if (list.count == 0) {
-            s.activeWindow = DirectiveWindowActive;
-            return false;
-          }
-          continue;
-        default:
-          continue;
-      }
-    } else {
-      switch (c) {
-        case ascii::Enter:
-          RekeyAssignment(KeyEntryMode::Capture);
-          break;
-        case ascii::CtrlEnter:
-          RekeyAssignment(KeyEntryMode::Typed);
-          break;
-        case ascii::Tab:
-          DrawKeyListContents();
-          s.activeWindow = DirectiveWindowActive;
-          return false;
-        default:
-          continue;
-      }
-    }
-    DrawKeyListContents();
-  }
+  return RunWindow(ReadKeyBytes, OnKeyListKey, DrawKeyListContents);
 }
 
 }  // namespace

@@ -258,11 +258,17 @@ void EditDirectiveUnderCursor() {
       v = CharacterField(ValueColumn, row);
       modified = true;
       break;
-    case ValueKind::Text:
-      v = TextField(ValueColumn, row, 22);
+    case ValueKind::Text: {
+      // Nothing typed keeps the value, as in a number field; Del or Esc on the main screen
+      // resets it.
+      const std::string typed = TextField(ValueColumn, row, 22);
       WriteAt(ValueColumn, row, std::string(23, ' '), 7);
-      modified = true;
+      if (!typed.empty()) {
+        v = typed;
+        modified = true;
+      }
       break;
+    }
     case ValueKind::CursorShape:
       v = PercentField(v, ValueColumn, row);
       modified = true;

@@ -1,12 +1,14 @@
 // The command line and the start-up sequence: console, model, INI file, first main screen.
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "console/backend.h"
+#include "console/keys.h"
 #include "console/terminal_backend.h"
 #include "console/text_memory.h"
 #include "inifile/file_access.h"
@@ -30,11 +32,12 @@ FixedText<255> iniPath;
 namespace {
 
 constexpr std::string_view Usage =
-    "Usage: zel [INI-FILE]\n"
-    "       zel --help | --version\n"
+    "Usage: zel [--] [INI-FILE]\n"
+    "       zel -h | --help | -V | --version\n"
     "\n"
     "Edits a 4DOS.INI file on an 80 x 50 text screen. INI-FILE defaults to\n"
-    "c:\\4dos\\4dos.ini and is created empty when it does not exist.\n"
+    "c:\\4dos\\4dos.ini and is created empty when it does not exist. After --, an\n"
+    "argument that starts with - is a file name.\n"
     "\n"
     "A path that begins with a drive letter and a colon (c:\\...) is looked up under the\n"
     "directory named by ZEL_DRIVE_X (X the drive letter, e.g. ZEL_DRIVE_C), or under the\n"
@@ -48,7 +51,8 @@ constexpr std::string_view Usage =
     "  Up/Down, PgUp/PgDn, Home/End  move      Left/Right  change group\n"
     "  Enter  change value    Del, Esc  reset item    Alt-Z  reset all\n"
     "  F1  help    F5  key mapping    F6  color dir    F7  list directives\n"
-    "  F9  Primary/Secondary    F10  redraw    Alt-S  save    Alt-X  quit\n";
+    "  F9  Primary/Secondary    F10  redraw    Alt-S  save    Alt-X  quit\n"
+    "  Ctrl-Z  suspend (fg resumes)\n";
 
 constexpr std::string_view Version = "zel 0.93\n";
 
@@ -68,6 +72,52 @@ constexpr bool IsStandardTextMode(uint16_t mode) {
   }
   line += '\n';
   EndProcess(failure.error, {}, line);
+}
+
+// The question window: wider than the save messages, since it names the file.
+constexpr int QuestionColumn = 6;
+constexpr size_t QuestionWidth = 69;
+
+// "<path> does not look like a 4DOS.INI file: <reason>", the path shortened to its file
+// name, and then from its front, when the whole does not fit.
+std::string UnlikelyFileSentence(std::string path, const std::string& reason) {
+  const std::string rest = " does not look like a 4DOS.INI file: " + reason;
+  const size_t room = QuestionWidth > rest.size() ? QuestionWidth - rest.size() : 0;
+  if (path.size() > room) {
+    const size_t slash = path.find_last_of("/\\");
+    if (slash != std::string::npos && slash + 1 < path.size()) {
+      path = path.substr(slash + 1);
+    }
+  }
+  if (path.size() > room) {
+    path = "..." + path.substr(path.size() - std::min(path.size(), room > 3 ? room - 3 : 0));
+  }
+  return path + rest;
+}
+
+// A binary file or a document given by mistake is not edited unasked: saving it would
+// replace it by a configuration. "y" goes on; "n" or Esc ends the program with status 1.
+void AskAboutUnlikelyFile(std::string_view path) {
+  const std::optional<std::string> reason = UnlikelyIniReason(path);
+  if (!reason) {
+    return;
+  }
+  DrawWindow(4, 22, 76, 28, 2, 1, 0, std::string(1, glyph::Square));
+  WriteAt(QuestionColumn, 24, UnlikelyFileSentence(std::string(path), *reason), 14);
+  WriteAt(QuestionColumn, 26, "Edit it anyway? (y/n)", 14);
+  for (;;) {
+    switch (CharOf(ReadKeyCode())) {
+      case 'y':
+      case 'Y':
+        return;
+      case 'n':
+      case 'N':
+      case 27:
+        EndProcess(1);
+      default:
+        break;
+    }
+  }
 }
 
 }  // namespace
@@ -98,6 +148,7 @@ void StartUp(std::string_view firstArgument) {
   if (const std::optional<IoFailure> failure = EnsureIniFile(iniPath)) {
     FailAtStartUp(*failure, firstArgument.empty());
   }
+  AskAboutUnlikelyFile(iniPath.view());
   InitKeyLists();
   ResetKeyMappingState();
   InitColorDir();
@@ -120,18 +171,59 @@ void StartUp(std::string_view firstArgument) {
   DrawMainScreen();
 }
 
-int RunFromCommandLine(int argc, char** argv) {
-  const std::string_view first = argc > 1 ? argv[1] : "";
-  if (first == "--help") {
-    std::fwrite(Usage.data(), 1, Usage.size(), stdout);
-    return 0;
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  bool optionsEnded = false;
+  bool pathGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!optionsEnded && argument.starts_with('-')) {
+      if (argument == "--") {
+        optionsEnded = true;
+      } else if (argument == "-h" || argument == "--help") {
+        return {CommandLine::Action::Help, {}, {}};
+      } else if (argument == "-V" || argument == "--version") {
+        return {CommandLine::Action::Version, {}, {}};
+      } else {
+        return {CommandLine::Action::Refuse,
+                {},
+                "zel: unknown option '" + std::string(argument) + "'\nTry 'zel --help'.\n"};
+      }
+      continue;
+    }
+    if (pathGiven) {
+      return {CommandLine::Action::Refuse, {}, "zel: one INI file at a time\n"};
+    }
+    pathGiven = true;
+    line.path = argument;
   }
-  if (first == "--version") {
-    std::fwrite(Version.data(), 1, Version.size(), stdout);
-    return 0;
+  return line;
+}
+
+int RunFromCommandLine(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fwrite(Usage.data(), 1, Usage.size(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fwrite(Version.data(), 1, Version.size(), stdout);
+      return 0;
+    case CommandLine::Action::Refuse:
+      std::fwrite(line.error.data(), 1, line.error.size(), stderr);
+      return UsageStatus;
+    case CommandLine::Action::Edit:
+      break;
+  }
+  // Without a terminal the program could only die of a hang-up later; it ends before the
+  // INI file is created or opened.
+  if (!HasTerminal()) {
+    constexpr std::string_view NoTerminal = "zel: needs a terminal\n";
+    std::fwrite(NoTerminal.data(), 1, NoTerminal.size(), stderr);
+    return 1;
   }
   InstallTerminalBackend();
-  StartUp(first);
+  StartUp(line.path);
   MainLoop();
 }
 

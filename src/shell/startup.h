@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/fixed_text.h"
@@ -14,13 +15,29 @@ extern uint16_t startupVideoMode;
 extern int16_t startupScreenRows;
 extern FixedText<255> iniPath;
 
-// Installs the terminal backend and runs the start-up sequence and the main loop.
+// What the command line asks for: the editor on a path (empty: the default), the usage or
+// the version on standard output, or a refusal with its lines for standard error.
+struct CommandLine {
+  enum class Action { Edit, Help, Version, Refuse };
+  Action action = Action::Edit;
+  std::string_view path;
+  std::string error;
+};
+// -h/--help and -V/--version, "--" before a path that starts with "-", one path at most.
+CommandLine ParseCommandLine(int argc, char** argv);
+
+// Exit status of a command line that is refused.
+constexpr int UsageStatus = 2;
+
+// Runs what the command line asks for: with a path, and a terminal to draw on, installs the
+// terminal backend and runs the start-up sequence and the main loop.
 int RunFromCommandLine(int argc, char** argv);
 
 // The start-up sequence up to the first main screen, on the installed backend: the
 // console, the model, the INI file (created empty when missing) read into both sections.
 // An empty argument means the default path. A file that cannot be created or opened ends
-// the process with the error number.
+// the process with the error number. A file that does not look like a 4DOS.INI file is
+// edited only when the user says so; otherwise the process ends with status 1.
 void StartUp(std::string_view firstArgument);
 
 constexpr std::string_view DefaultIniPath = "c:\\4dos\\4dos.ini";

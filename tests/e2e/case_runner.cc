@@ -120,14 +120,16 @@ std::string Unescape(const std::string& text) {
   return out;
 }
 
-// Where the INI file of a case lives inside its directory, from the first argument: a DOS
-// path (drive letter and colon) maps onto the directory, a relative path is taken in it.
+// Where the INI file of a case lives inside its directory, from the first argument after a
+// "--": a DOS path (drive letter and colon) maps onto the directory, a relative path is
+// taken in it.
 fs::path IniPathOf(const fs::path& root, const std::vector<std::string>& args, char& drive) {
   drive = 'C';
-  if (args.empty()) {
+  const size_t first = !args.empty() && args[0] == "--" ? 1 : 0;
+  if (args.size() <= first) {
     return root / "4dos" / "4dos.ini";
   }
-  std::string p = args[0];
+  std::string p = args[first];
   if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') {
     drive = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
     p = p.substr(2);

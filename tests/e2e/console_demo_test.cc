@@ -46,6 +46,7 @@ void ExpectEnds(PtySession& s, int code) {
 TEST(ConsoleDemo, ShowsEveryGlyphAsItsCp437CharacterNeverAsAControl) {
   PtySession s(Demo());
   ASSERT_TRUE(s.WaitForText(Title)) << s.ScreenText();
+  s.WaitQuiet();  // the title is drawn before the rest of the frame has arrived
   EXPECT_TRUE(s.AltScreen());
   EXPECT_FALSE(s.CursorVisible());
   for (int b = 0; b < 256; ++b) {
@@ -114,6 +115,7 @@ TEST(ConsoleDemo, ReachesBrightBackgroundsThroughBlinkOnTheLinuxConsole) {
 TEST(ConsoleDemo, DrawsTheWindowWithItsShadowAndTitle) {
   PtySession s(Demo());
   ASSERT_TRUE(s.WaitForText(Title));
+  s.WaitQuiet();  // the shadow comes after the title in the frame's bytes
   for (int row = 10; row <= 18; ++row) {
     EXPECT_EQ(s.CellAt(78, row).glyph, "▒") << row;
     EXPECT_EQ(s.PcAttributeAt(78, row), 5) << row;

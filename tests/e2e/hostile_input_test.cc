@@ -133,6 +133,16 @@ class HostileInput : public ::testing::Test {
     EXPECT_TRUE(s.RowText(50).starts_with("╚═")) << s.RowText(50);
   }
 
+  // A file with NUL bytes is edited only when the user says so: the question first, "y".
+  void AnswerEditAnyway(PtySession& s) {
+    ASSERT_TRUE(s.WaitForText("Edit it anyway? (y/n)", StartTimeout)) << s.ScreenText();
+    EXPECT_NE(s.ScreenText().find("4dos.ini does not look like a 4DOS.INI file: it contains "
+                                  "NUL bytes."),
+              std::string::npos)
+        << s.ScreenText();
+    s.SendKey("y");
+  }
+
   // Alt-X with nothing changed ends at once, with status 0 and the terminal given back.
   void ExpectQuit(PtySession& s) {
     s.SendKey("Alt-X");
@@ -226,14 +236,15 @@ TEST_F(HostileInput, ControlBytesInValuesShowAsGlyphsAndAreSavedUnchanged) {
   EXPECT_EQ(ReadBytes(ini()), saved);
 }
 
-// A NUL byte is a character like any other: in a name it makes the name unknown, in a
-// value it is kept, shown as a blank and written back.
+// A NUL byte, once the user said to edit the file anyway, is a character like any other: in
+// a name it makes the name unknown, in a value it is kept, shown as a blank and written back.
 TEST_F(HostileInput, NulBytesAreOrdinaryCharacters) {
   using namespace std::string_literals;
   WriteBytes(ini(),
              "Hist\0ory=4096\r\nHelpPath=a\0b\r\nHistory=2048\r\n\0\0\0\0\r\nAlias=2048\r\n"s);
 
   PtySession s(Options());
+  AnswerEditAnyway(s);
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(6).find(DirectiveRow("Alias", "2048")), std::string::npos) << s.RowText(6);
   EXPECT_NE(s.RowText(13).find(DirectiveRow("HelpPath", "a b")), std::string::npos)
@@ -264,8 +275,8 @@ TEST_F(HostileInput, TenMegabyteLinesLoad) {
   ExpectQuit(s);
 }
 
-// A megabyte of random bytes (without Ctrl-Z, which ends a file) loads, and a directive
-// after it still counts.
+// A megabyte of random bytes (without Ctrl-Z, which ends a file), edited anyway, loads, and
+// a directive after it still counts.
 TEST_F(HostileInput, BinaryGarbageLoads) {
   std::mt19937 random(8);
   std::string garbage(1 << 20, '\0');
@@ -278,6 +289,7 @@ TEST_F(HostileInput, BinaryGarbageLoads) {
   WriteBytes(ini(), garbage + "\r\nHistory=2048\r\n");
 
   PtySession s(Options());
+  AnswerEditAnyway(s);
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
       << s.RowText(14);

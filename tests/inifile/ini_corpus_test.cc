@@ -1,5 +1,6 @@
-// Real INI files, when a collection of them is at hand: each loads and saves without an
-// error, and loading the saved file and saving it again gives the same bytes.
+// Real INI files, when a collection of them is at hand: none is taken for a file given by
+// mistake, each loads and saves without an error, and loading the saved file and saving it
+// again gives the same bytes.
 #include <filesystem>
 #include <string>
 
@@ -27,6 +28,7 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
     }
     SCOPED_TRACE(entry.path().filename().string());
     ++files;
+    EXPECT_EQ(UnlikelyIniReason(entry.path().string()), std::nullopt);  // never asked about
     ScratchDirectory scratch;
     const std::string path = scratch / "4dos.ini";
     WriteBytes(path, ReadBytes(entry.path().string()));

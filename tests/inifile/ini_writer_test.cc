@@ -310,21 +310,25 @@ class ReadOnlyDirectory {
   SmallFilesystem filesystem_;
 };
 
-TEST_F(IniWriter, FailsWithoutDamageInAReadOnlyDirectory) {
+// On a read-only file system the file may not be written: the save is refused before the
+// backup, like any file the process may not write.
+TEST_F(IniWriter, RefusesAFileOnAReadOnlyFileSystem) {
   const std::string directory = scratch_ / "locked";
-  ReadOnlyDirectory locked(directory);
+  SmallFilesystem locked(directory, "size=1m");
+  if (!locked.mounted()) {
+    GTEST_SKIP() << "cannot mount a small filesystem here";
+  }
   path_ = directory + "/4dos.ini";
   WriteBytes(path_, "History = 4096\r\n");
-  if (!locked.Apply()) {
-    GTEST_SKIP() << "cannot make a read-only directory here";
-  }
+  ASSERT_TRUE(locked.MakeReadOnly());
   BuildBothSections();
   modified = true;
   const std::optional<IoFailure> failure = WriteIniFile(path_);
   ASSERT_TRUE(failure.has_value());
-  EXPECT_TRUE(failure->error == EROFS || failure->error == EACCES) << failure->Report();
-  EXPECT_EQ(failure->operation, "create");
+  EXPECT_EQ(failure->error, EROFS) << failure->Report();
+  EXPECT_EQ(failure->pathGiven, path_);
   EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch_.backup()));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory),
                           std::filesystem::directory_iterator()),
             1);
@@ -343,9 +347,52 @@ TEST_F(IniWriter, FailsWithoutDamageWhenTheBackupCannotBeMade) {
   modified = true;
   const std::optional<IoFailure> failure = WriteIniFile(path_);
   ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->pathGiven, "c:\\4dosini.bak");
-  EXPECT_EQ(failure->pathMapped, drive + "/4dosini.bak");
+  // No backup file existed to be written: what failed is the folder, and the report says so.
+  EXPECT_EQ(failure->operation, "create");
+  EXPECT_EQ(failure->pathGiven, drive);
   EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+  EXPECT_TRUE(modified);
+}
+
+// Where the folder takes no temporary file but the file may be written, the file is written
+// where it stands, after the backup: the same inode, its new length, nothing left beside it.
+TEST_F(IniWriter, WritesInPlaceWhenTheFolderTakesNoTemporaryFile) {
+  const std::string longer = "History = 4096\r\n" + std::string(5000, ';') + "\r\n";
+  WriteBytes(path_, longer);
+  chmod(path_.c_str(), 0640);
+  struct stat before;
+  ASSERT_EQ(stat(path_.c_str(), &before), 0);
+  BuildBothSections();
+  modified = true;
+  ArmFileFault(FileOperation::Create, 2, EACCES);  // the backup's is the first
+  Save();
+  EXPECT_TRUE(SameBytes(ReadBytes(path_), ReadBytes(FixturePath("both_sections.ini"))));
+  EXPECT_EQ(ReadBytes(scratch_.backup()), longer);
+  EXPECT_EQ(FileOperationCount(FileOperation::Rename), 1);  // the backup's only
+  EXPECT_GE(FileOperationCount(FileOperation::Sync), 2);
+  struct stat after;
+  ASSERT_EQ(stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak ");
+  EXPECT_FALSE(modified);
+}
+
+// A write that fails in place names the file, not its folder; the backup holds the file as
+// it was, and the edits are kept for another try.
+TEST_F(IniWriter, AFailedWriteInPlaceNamesTheFileAndLeavesTheBackup) {
+  WriteBytes(path_, "History = 4096\r\n");
+  BuildBothSections();
+  modified = true;
+  ArmFileFault(FileOperation::Create, 2, EPERM);
+  ArmFileFault(FileOperation::Write, 3, ENOSPC);
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->operation, "write");
+  EXPECT_EQ(failure->pathGiven, path_);
+  EXPECT_EQ(failure->error, ENOSPC);
+  EXPECT_EQ(ReadBytes(scratch_.backup()), "History = 4096\r\n");
+  EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak ");
   EXPECT_TRUE(modified);
 }
 

@@ -116,7 +116,7 @@ TEST_F(SaveQuit, AnswersToThePrompt) {
     SCOPED_TRACE(std::string(c.answer));
     ResetProgramState();
     std::filesystem::remove(BackupFile());
-    StartOn("[Primary]\r\n");
+    StartOn("[Primary]\r\nHistory=1024\r\n");
     CurrentValue(10) = "2048";
     modified = true;
     if (c.ends) {
@@ -135,9 +135,9 @@ TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
   modified = true;
   std::filesystem::remove_all(directory_);  // the INI file's directory is gone
   Run("Down Alt-S");
-  // The path is too long for the window: its file name stands for it.
+  // What failed is the folder, named from its end where the whole path does not fit.
   EXPECT_EQ(console_.Text(10, 25, 62),
-            "Not saved: 4dos.ini: No such file or directory. Press a key.  ");
+            "Not saved: ...heEdits: No such file or directory. Press a key.");
   EXPECT_EQ(+console_.AttributeAt(10, 25), 14);
   EXPECT_TRUE(modified);
   Run("Down Alt-S a");  // a key closes the message; the program goes on

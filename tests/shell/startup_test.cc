@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "shell/save_quit.h"
 #include "shell_fixture.h"
@@ -84,6 +85,59 @@ TEST_F(StartUpTest, LoadsBothSectionsAndClearsModified) {
   EXPECT_EQ(+console_.AttributeAt(27, 14), 13);
 }
 
+// A file given by mistake: the question comes before the main screen, names the file and
+// the reason; "n" and Esc end with status 1 and leave the file as it was, "y" edits it.
+TEST_F(StartUpTest, AFileThatIsNoIniFileIsEditedOnlyWhenTheUserSaysSo) {
+  using namespace std::string_literals;
+  const std::filesystem::path file = directory_ / "ls-copy";
+  const std::string bytes =
+      "\x7f"
+      "ELF\x02\x01\x01\0\0\0\r\nHistory=2048\r\n"s;
+  struct Case {
+    std::string_view keys;
+    int status;  // -1: start-up goes on
+  };
+  for (const Case& c : {
+           Case{"n",         1 },
+           Case{"Esc",       1 },
+           Case{"N",         1 },
+           Case{"a Enter y", -1}
+  }) {
+    SCOPED_TRACE(c.keys);
+    ResetProgramState();
+    std::ofstream(file, std::ios::binary) << bytes;
+    console_.Push(Keys(c.keys));
+    try {
+      StartUp(file.string());
+      EXPECT_EQ(c.status, -1) << "start-up went on";
+    } catch (const ProcessEnded& ended) {
+      EXPECT_EQ(ended.status, c.status);
+      EXPECT_EQ(ended.toStdout, "");
+      EXPECT_FALSE(console_.fullScreen());
+    }
+    EXPECT_EQ(console_.KeysLeft(), 0u);
+    // The question as it stood while the program waited for the answer.
+    const auto asked = [this](int column, int row, int length) {
+      std::string text;
+      for (int i = 0; i < length; ++i) {
+        text += static_cast<char>(console_.shown().At(column + i, row).character);
+      }
+      return text;
+    };
+    constexpr std::string_view Sentence =
+        "ls-copy does not look like a 4DOS.INI file: it contains NUL bytes.";
+    EXPECT_EQ(asked(6, 24, static_cast<int>(Sentence.size()) + 1), std::string(Sentence) + " ");
+    EXPECT_EQ(asked(6, 26, 22), "Edit it anyway? (y/n) ");
+    EXPECT_EQ(+console_.shown().At(6, 24).attribute, 14);
+    EXPECT_EQ(Contents(file), bytes);
+    EXPECT_EQ(std::filesystem::exists(BackupFile()), false);
+    if (c.status == -1) {
+      EXPECT_EQ(ValueOf(Primary, 10), "2048");
+      EXPECT_EQ(console_.Text(6, 3, 25), "Initialization Directives");
+    }
+  }
+}
+
 TEST_F(StartUpTest, ExitProgramRestoresTheScreenAndSaysFarewell) {
   StartOn();
   try {
@@ -98,27 +152,91 @@ TEST_F(StartUpTest, ExitProgramRestoresTheScreenAndSaysFarewell) {
   EXPECT_EQ(console_.Row(2), std::string(80, ' '));
 }
 
+// Runs the command line (after the program's name) as main does; returns the status.
+int RunWith(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  std::string program = "zel";
+  argv.push_back(program.data());
+  for (std::string& a : arguments) {
+    argv.push_back(a.data());
+  }
+  argv.push_back(nullptr);
+  return RunFromCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndLeaveTheTerminalAlone) {
   struct Case {
-    const char* argument;
+    std::vector<std::string> arguments;
     std::string_view start;
   };
-  for (const Case& c : {
-           Case{"--help",    "Usage: zel [INI-FILE]"},
-           Case{"--version", "zel 0.93"             }
-  }) {
-    char program[] = "zel";
-    std::string argument = c.argument;
-    char* argv[] = {program, argument.data(), nullptr};
+  const Case cases[] = {
+      {{"--help"},        "Usage: zel [--] [INI-FILE]"},
+      {{"-h"},            "Usage: zel [--] [INI-FILE]"},
+      {{"a.ini", "-h"},   "Usage: zel [--] [INI-FILE]"},
+      {{"--version"},     "zel 0.93\n"                },
+      {{"-V", "--bogus"}, "zel 0.93\n"                },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(RunFromCommandLine(2, argv), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWith(c.arguments), 0);
     const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(out.substr(0, c.start.size()), c.start);
-    if (argument == "--help") {
-      for (std::string_view word : {"ZEL_DRIVE_X", "ZEL_ESCDELAY", "Alt-S", "Alt-X", "F9"}) {
+    if (c.start.starts_with("Usage")) {
+      for (std::string_view word :
+           {"ZEL_DRIVE_X", "ZEL_ESCDELAY", "Alt-S", "Alt-X", "F9", "Ctrl-Z", "--version"}) {
         EXPECT_NE(out.find(word), std::string::npos) << word;
       }
     }
+  }
+}
+
+TEST(CommandLine, RefusesUnknownOptionsAndASecondPathWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string_view error;
+  };
+  const Case cases[] = {
+      {{"-x"},              "zel: unknown option '-x'\nTry 'zel --help'.\n"    },
+      {{"--hlep", "a.ini"}, "zel: unknown option '--hlep'\nTry 'zel --help'.\n"},
+      {{"-"},               "zel: unknown option '-'\nTry 'zel --help'.\n"     },
+      {{"a.ini", "-help"},  "zel: unknown option '-help'\nTry 'zel --help'.\n" },
+      {{"a.ini", "b.ini"},  "zel: one INI file at a time\n"                    },
+      {{"--", "-a", "-b"},  "zel: one INI file at a time\n"                    },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWith(c.arguments), UsageStatus);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.error);
+  }
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string_view path;
+  };
+  const Case cases[] = {
+      {{"--", "-odd.ini"}, "-odd.ini"},
+      {{"--", "--help"},   "--help"  },
+      {{"a.ini", "--"},    "a.ini"   },
+      {{"--", "--"},       "--"      },
+      {{},                 ""        },
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    std::vector<char*> argv{nullptr};
+    for (std::string& a : arguments) {
+      argv.push_back(a.data());
+    }
+    const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(line.action, CommandLine::Action::Edit) << c.path;
+    EXPECT_EQ(line.path, c.path);
   }
 }
 
