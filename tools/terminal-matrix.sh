@@ -80,7 +80,7 @@ Prior PgUp'
 directives='Backspace BeginLine Del DelToBeginning DelToEnd DelWordLeft DelWordRight Down EndLine
 EraseLine ExecLine Ins Left NormalKey Right Up WordLeft WordRight AddFile AliasExpand
 CommandEscape DelHistory EndHistory Help LineToEnd LFNToggle NextFile NextHistory NormalEditKey
-PopFile PrevFile PrevHistory SaveHistory DirWinOpen HistWinBegin NormalHWinKey PopupWinBegin
+PopFile PrevFile PrevHistory SaveHistory DirWinOpen HistWinOpen NormalPopupKey PopupWinBegin
 PopupWinDel PopupWinEdit PopupWinEnd PopupWinExec ListExit ListFind ListFindReverse ListHex
 ListHighBit ListInfo ListNext ListPrevious ListPrint ListWrap NormalListKey'
 probe_keys='ctrl+a alt+a F1 ctrl+Return shift+Tab'

@@ -118,8 +118,8 @@ xs_write_fixture() {
       'LocalAliases=No' \
       'BatchEcho=No' \
       'BeepFreq=880' \
-      'CDWinLeft=8' \
-      'CDWinWidth=64' \
+      'CDDWinLeft=8' \
+      'CDDWinWidth=64' \
       'EditMode=Insert' \
       'HistMin=3' \
       'HistLogName=C:\LOGS\HIST.LOG' \
@@ -132,7 +132,7 @@ xs_write_fixture() {
       'PopupWinColors=15 On 3' \
       'SelectColors=11 On 1' \
       'SelectStatBarColors=0 On 3' \
-      'CDWinColors=15 On 5' \
+      'CDDWinColors=15 On 5' \
       'ColorDir=EXE COM BAT BTM:BRIGHT RED;DIRS:BRIGHT WHITE ON BLUE;TXT DOC INI CFG:GREEN;ZIP ARJ LZH RAR:BRIGHT MAGENTA;C CPP H ASM PAS:BRIGHT CYAN;BAK OLD TMP $$$:BRIGHT BLACK;HIDDEN SYSTEM:RED ON WHITE'
     [ "${2:-}" = nokeys ] || printf '%s\r\n' \
       'Backspace=Ctrl-H' \

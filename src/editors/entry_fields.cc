@@ -83,7 +83,7 @@ void NumberField(int column, int row, int minValue, int maxValue, int digits) {
   if (typed.empty() || number < minValue || number > maxValue) {
     value = previous;
   } else {
-    value = typed;
+    value = NumberToText(static_cast<int16_t>(number));  // "0640" is stored as "640"
   }
   if (value != previous) {
     modified = true;
@@ -158,7 +158,7 @@ std::string CharacterField(int column, int row) {
     return "Ctrl-" + std::string(1, static_cast<char>(c + 64));
   }
   if (c == 255) {
-    return "Alt-255";
+    return "255";  // the shell reads the code, and no name, for this character
   }
   if (c >= 'a' && c <= 'z') {
     c = static_cast<uint8_t>(c - 'a' + 'A');

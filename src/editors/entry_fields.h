@@ -16,7 +16,7 @@ std::string TextField(int column, int row, int width);
 // The cursor percentage -1..100 picked with the arrow keys in four red cells; returns it at
 // Enter.
 std::string PercentField(std::string_view current, int column, int row);
-// Waits for one key that makes a character value ("X", "Ctrl-X", "Alt-255") and returns it;
+// Waits for one key that makes a character value ("X", "Ctrl-X", "255") and returns it;
 // the prompt is erased afterwards.
 std::string CharacterField(int column, int row);
 

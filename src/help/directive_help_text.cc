@@ -67,7 +67,7 @@ constexpr std::string_view helpDirHistory[] = {
     " DirHistory = nnnn                               ",
     " Bytes of memory for the directory history list  ",
     " used by the directory history window.           ",
-    " Default: 256          Range: 128 to 2048        ",
+    " Default: 256          Range: 256 to 2048        ",
     "                                                 ",
     " With a global list (LocalDirHistory = No) only  ",
     " the first shell's value counts.                 ",
@@ -357,7 +357,7 @@ constexpr std::string_view helpBeepLength[] = {
     " BeepLength = nn                                 ",
     " Length of the default and the error beep in     ",
     " clock ticks (about 1/18 second each).           ",
-    " Default: 2            Range: 0 to 99            ",
+    " Default: 2            Range: 0 to 54            ",
     " 0 silences the error beep.  See also: BeepFreq  ",
 };
 
@@ -374,23 +374,22 @@ constexpr std::string_view helpCommandSep[] = {
     " See also: SETDOS /C, EscapeChar, ParameterChar  ",
 };
 
-// sic: "CDWinHieght" is the directive's own spelling.
-constexpr std::string_view helpCDWinHieght[] = {
-    " CDWinLeft = nnn, CDWinTop = nnn,                 ",
-    " CDWinWidth = nnn, CDWinHieght = nnn              ",
+constexpr std::string_view helpCDDWinHeight[] = {
+    " CDDWinLeft = nnn, CDDWinTop = nnn,               ",
+    " CDDWinWidth = nnn, CDDWinHeight = nnn            ",
     " Position and size of the popup window that       ",
     " shows the matches of an extended directory       ",
     " search, in characters, with its border.          ",
-    "                                                  ",
     "              Default   Range                     ",
-    " CDWinLeft       3      0 to 150   (column)       ",
-    " CDWinTop        3      0 to 100   (row)          ",
-    " CDWinWidth     72     10 to 150                  ",
-    " CDWinHieght    16      5 to 100                  ",
+    " CDDWinLeft      3      0 to 150   (column)       ",
+    " CDDWinTop       3      0 to 100   (row)          ",
+    " CDDWinWidth    72     10 to 150                  ",
+    " CDDWinHeight   16      5 to 100                  ",
     "                                                  ",
     " Positions count from the top left corner; the    ",
     " window is kept on the screen, at least 10 x 5.   ",
-    " See also: CDWinColors, FuzzyCd, PopupWinLeft     ",
+    " Old files' CDWin... names are read as these.     ",
+    " See also: CDDWinColors, FuzzyCd, PopupWinLeft    ",
 };
 
 constexpr std::string_view helpCursorIns[] = {
@@ -527,7 +526,7 @@ constexpr std::string_view helpFuzzyCd[] = {
     " a directory by name in the JPSTREE.IDX list     ",
     " when CD, CDD or an automatic directory change   ",
     " cannot find it.  0 turns them off.              ",
-    " Default: 0       See also: TreePath, CDWinLeft  ",
+    " Default: 0       See also: TreePath, CDDWinLeft ",
 };
 
 constexpr std::string_view helpHistCopy[] = {
@@ -648,7 +647,7 @@ constexpr std::string_view helpPopupWinHeight[] = {
     "                                                  ",
     " Positions count from the top left corner; the    ",
     " window is kept on the screen, at least 10 x 5.   ",
-    " See also: PopupWinColors, CDWinLeft              ",
+    " See also: PopupWinColors, CDDWinLeft             ",
 };
 
 constexpr std::string_view helpPrinter[] = {
@@ -743,12 +742,12 @@ constexpr std::string_view helpBrightBG[] = {
     " See also: SETDOS /B, the Color directives       ",
 };
 
-constexpr std::string_view helpCDWinColors[] = {
-    " CDWinColors = Colour                            ",
+constexpr std::string_view helpCDDWinColors[] = {
+    " CDDWinColors = Colour                           ",
     " Colours of the popup window of extended         ",
     " directory searches.  Without it the window      ",
     " uses the screen colours reversed.               ",
-    " Default: not set     See also: CDWinLeft        ",
+    " Default: not set     See also: CDDWinLeft       ",
 };
 
 constexpr std::string_view helpColorDir[] = {
@@ -1012,9 +1011,9 @@ constexpr std::string_view helpSDFlush[] = {
 };
 
 constexpr std::string_view helpStackSize[] = {
-    " StackSize = nnnn                                ",
+    " StackSize = nnnnn                               ",
     " Size in bytes of the shell's internal stack.    ",
-    " Default: 4096         Range: 4096 to 8192       ",
+    " Default: 8192         Range: 8192 to 16384      ",
     "                                                 ",
     " Long command lines that combine prefix commands ",
     " such as DO, EXCEPT, FOR, GLOBAL, IF, IFF and    ",
@@ -1113,7 +1112,7 @@ constexpr DirectiveHelpRow directiveHelpRows[] = {
   { 35, 49,    helpBeepFreq },
   { 36, 49,    helpBeepLength },
   { 37, 49,    helpCommandSep },
-  { 41, 50,    helpCDWinHieght },
+  { 41, 50,    helpCDDWinHeight },
   { 42, 49,    helpCursorIns },
   { 43, 49,    helpCursorOver },
   { 44, 49,    helpDecimalChar },
@@ -1144,7 +1143,7 @@ constexpr DirectiveHelpRow directiveHelpRows[] = {
   { 73, 49,    helpUpperCase },
   { 74, 49,    helpWin95SFNSearch },
   { 81, 49,    helpBrightBG },
-  { 82, 49,    helpCDWinColors },
+  { 82, 49,    helpCDDWinColors },
   { 83, 49,    helpColorDir },
   { 84, 49,    helpInputColors },
   { 85, 49,    helpListboxBarColors },

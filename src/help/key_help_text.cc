@@ -103,7 +103,7 @@ constexpr std::string_view keyHelpNormalKey[] = {
     " DelToEnd; a line such as DelToEnd = F12      ",
     " gives that function a new key.  The same     ",
     " form serves the other groups: see            ",
-    " NormalEditKey, NormalHWinKey and             ",
+    " NormalEditKey, NormalPopupKey and            ",
     " NormalListKey.                               ",
 };
 
@@ -236,17 +236,17 @@ constexpr std::string_view keyHelpDirWinOpen[] = {
     " which a directory can be picked.              ",
 };
 
-constexpr std::string_view keyHelpHistWinBegin[] = {
-    " HistWinBegin = Key (Ctrl-PgUp): The older name",
-    " of the key that goes to the first line of the ",
-    " command history window (see PopupWinBegin).   ",
+constexpr std::string_view keyHelpHistWinOpen[] = {
+    " HistWinOpen = Key (PgUp): At the prompt,      ",
+    " opens the command history window, from which  ",
+    " an earlier command can be picked.             ",
 };
 
-constexpr std::string_view keyHelpNormalHWinKey[] = {
-    " NormalHWinKey = Key: Takes the special meaning",
-    " away from a key of the history windows, so it ",
-    " acts as an ordinary key there.  It works like ",
-    " NormalKey (see there).                        ",
+constexpr std::string_view keyHelpNormalPopupKey[] = {
+    " NormalPopupKey = Key: Takes the special       ",
+    " meaning away from a key of the popup windows  ",
+    " (history and directory), so it acts as an     ",
+    " ordinary key there.  Works like NormalKey.    ",
 };
 
 constexpr std::string_view keyHelpPopupWinBegin[] = {
@@ -377,8 +377,8 @@ constexpr KeyHelpRow keyHelpRows[] = {
   {34, 49,     keyHelpPrevHistory },
   {35, 49,     keyHelpSaveHistory },
   {41, 47,     keyHelpDirWinOpen },
-  {42, 47,     keyHelpHistWinBegin },
-  {43, 47,     keyHelpNormalHWinKey },
+  {42, 47,     keyHelpHistWinOpen },
+  {43, 47,     keyHelpNormalPopupKey },
   {44, 47,     keyHelpPopupWinBegin },
   {45, 47,     keyHelpPopupWinDel },
   {46, 47,     keyHelpPopupWinEdit },

@@ -15,6 +15,10 @@
 
 namespace zel {
 
+// Upper-casing and case-blind comparison that touch only the letters a..z and A..Z.
+char UpperAscii(char c);
+bool EqualCaseBlind(std::string_view a, std::string_view b);
+
 // A path that begins with a drive letter and a colon ("c:\4dos\4dos.ini").
 bool IsDosPath(std::string_view path);
 // The host path: for a DOS-style path the drive's root (ZEL_DRIVE_X, else the current

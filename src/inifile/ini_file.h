@@ -41,6 +41,14 @@ std::optional<std::string> UnlikelyIniReason(std::string_view path);
 std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes);
 // Reads the bytes as the content of an INI file, as ReadIniFile reads a file.
 void ReadIniBuffer(std::string_view bytes);
+// The lines of the file the last read could not keep within the program's fixed tables (a
+// file far larger than real ones): how many, and the number of the first. A save would
+// drop them.
+struct LinesNotKept {
+  int count = 0;
+  int firstLine = 0;
+};
+LinesNotKept LastLoadNotKept();
 // Copies the INI file byte for byte to the backup file, replacing it. Nothing to do when the
 // INI file does not exist.
 std::optional<IoFailure> BackupIniFile(std::string_view path);

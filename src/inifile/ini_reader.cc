@@ -11,6 +11,7 @@
 #include "inifile/status_line.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
+#include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
 
@@ -63,6 +64,54 @@ struct ScanResult {
   KeyAssignmentList keyLists[3];
   Collected<MaxColorDirText> colorDirText[3];
   Collected<MaxFileCompletionText> fileCompletionText[3];
+  KeptLines kept;
+  LinesNotKept notKept;
+};
+
+LinesNotKept lastLoadNotKept;
+
+enum class Header { None, Primary, Secondary, Skipped };
+
+// What a line heads: its first word, "[" name "]", as the shell reads it; blanks, a tab or a
+// comment may follow. [4DOS] and [Primary] are read by the primary shell, [Secondary] by
+// the others, and every other section is skipped whole; a first word that is no such header
+// ("[ Secondary ]", "[]") heads nothing.
+Header HeaderOf(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos || line[start] != '[') {
+    return Header::None;
+  }
+  std::string_view word = line.substr(start, line.find_first_of(" \t;=", start) - start);
+  if (word.size() < 3 || word.back() != ']') {
+    return Header::None;
+  }
+  word = word.substr(1, word.size() - 2);
+  if (EqualCaseBlind(word, "Secondary")) {
+    return Header::Secondary;
+  }
+  if (EqualCaseBlind(word, "4DOS") || EqualCaseBlind(word, "Primary")) {
+    return Header::Primary;
+  }
+  return Header::Skipped;
+}
+
+// A line with a name before its "=": no comment, no "=" first.
+bool IsNamedLine(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t");
+  return start != std::string_view::npos && line[start] != ';' && line[start] != '=';
+}
+
+// Older files name the directory change window's directives without the second D (and its
+// height misspelt); the shell no longer reads them, the reader still does.
+constexpr struct {
+  std::string_view name;  // upper-cased
+  DirectiveNumber number;
+} oldSpellings[] = {
+    {"CDWINLEFT",   38},
+    {"CDWINTOP",    39},
+    {"CDWINWIDTH",  40},
+    {"CDWINHIEGHT", 41},
+    {"CDWINCOLORS", 82},
 };
 
 // The upper-cased INI names of the general and the key directives.
@@ -82,6 +131,9 @@ struct NameIndex {
         upper += Upper(c);
       }
       (n <= LastGeneralDirective ? general : keys).emplace(std::move(upper), n);
+    }
+    for (const auto& old : oldSpellings) {
+      general.emplace(std::string(old.name), old.number);
     }
   }
 };
@@ -105,6 +157,15 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
   return 0;
 }
 
+std::string_view BeforeFirstBlank(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) {
+      return text.substr(0, i);
+    }
+  }
+  return text;
+}
+
 class Scanner {
  public:
   Scanner(TextReader& in, ScanResult& result, const NameIndex& names)
@@ -114,21 +175,24 @@ class Scanner {
     RestartName();
     int shownCount = -1;
     while (result_.lineCount < LineTableSize) {
-      const int c = in_.Next();
+      const int c = Next();
       if (c == EndOfFile) {
+        if (!line_.view().empty() && !valueLine_) {
+          TakeIntoFirstWord('\n');  // a last line without a line end
+          EndLineWithoutValue();
+        }
         break;
       }
       const char ch = static_cast<char>(c);
       if (ch != '\r' && ch != '\n' && ch != '=' && ch != ' ') {
         name_.Add(Upper(ch));
       }
+      TakeIntoFirstWord(ch);
       if (ch == '=') {
         ReadValue();
         RestartName();
       } else if (ch == '\n') {
-        if (name_.view() == "[SECONDARY]") {
-          secondary_ = true;
-        }
+        EndLineWithoutValue();
         RestartName();
       }
       if (result_.lineCount != shownCount) {
@@ -136,13 +200,99 @@ class Scanner {
         ShowStatusText(CountColumn, std::to_string(shownCount));
       }
     }
+    if (result_.lineCount == LineTableSize) {
+      CountUnreadLines();
+    }
   }
 
  private:
+  // The next byte, collected into the current line; the line starts afresh with the byte
+  // after a line feed.
+  int Next() {
+    const int c = in_.Next();
+    if (lineEnded_) {
+      line_.Clear();
+      lineEnded_ = false;
+      valueLine_ = false;
+      ++lineNumber_;
+    }
+    if (c == '\n') {
+      lineEnded_ = true;
+    } else if (c != '\r' && c != EndOfFile) {
+      line_.Add(static_cast<char>(c));
+    }
+    return c;
+  }
+
+  // The current line into the store of kept lines, or counted as not kept.
+  void Keep(int part) {
+    if (!result_.kept.Add(part, line_.view())) {
+      NotKept();
+    }
+  }
+  void NotKept() {
+    if (result_.notKept.count++ == 0) {
+      result_.notKept.firstLine = lineNumber_;
+    }
+  }
+
+  // The line had no "=": the header of a skipped section is kept, nothing else is.
+  void EndLineWithoutValue() {
+    if (header_ == Header::Skipped && !valueLine_) {
+      Keep(SkippedSections);
+    }
+  }
+
+  // The table of general lines is full: the scan ends, and every later line that is not
+  // blank counts as not kept.
+  void CountUnreadLines() {
+    bool content = false;
+    for (int c = Next(); c != EndOfFile; c = Next()) {
+      if (c == '\n') {
+        if (content) {
+          NotKept();
+        }
+        content = false;
+      } else if (!IsBlank(static_cast<char>(c)) && c != '\r') {
+        content = true;
+      }
+    }
+    if (content) {
+      NotKept();
+    }
+  }
+
   void RestartName() {
     name_.Clear();
     if (secondary_) {
       name_.Add('2');
+    }
+    firstWordStarted_ = false;
+    firstWordDone_ = false;
+    header_ = Header::None;
+  }
+
+  // A section header is the first word of its line, as the shell reads it: blanks, a tab or
+  // a comment may follow the bracket ("[Secondary]   ; secondary shells"). It takes effect
+  // where the word ends.
+  void TakeIntoFirstWord(char ch) {
+    if (firstWordDone_ || valueLine_) {
+      return;
+    }
+    if (!IsBlank(ch) && ch != ';' && ch != '=' && ch != '\r' && ch != '\n') {
+      firstWordStarted_ = true;
+      return;
+    }
+    if (!firstWordStarted_ && IsBlank(ch)) {
+      return;
+    }
+    firstWordDone_ = true;  // a comment line has no first word
+    header_ = HeaderOf(line_.view());
+    if (header_ != Header::None) {
+      skipped_ = header_ == Header::Skipped;
+    }
+    if (header_ == Header::Secondary) {
+      secondary_ = true;
     }
   }
 
@@ -160,6 +310,18 @@ class Scanner {
   }
 
   void ReadValue() {
+    if (skipped_ || header_ != Header::None) {
+      // A header with an "=" in its comment, or a line of a section the shell skips: the
+      // line is kept whole, whatever its name.
+      for (int c = Next(); c != EndOfFile && c != '\n'; c = Next()) {
+      }
+      if (header_ == Header::Skipped || (header_ == Header::None && IsNamedLine(line_.view()))) {
+        Keep(SkippedSections);
+      }
+      valueLine_ = true;
+      return;
+    }
+    valueLine_ = true;
     const std::string_view name = name_.view();
     Collected<MaxColorDirText>* colorDir = TextFor(name, "COLORDIR", result_.colorDirText);
     Collected<MaxFileCompletionText>* fileCompletion =
@@ -170,7 +332,7 @@ class Scanner {
     // skipped with them: the value never starts with a blank.
     int c;
     do {
-      c = in_.Next();
+      c = Next();
     } while (c != EndOfFile && (IsBlank(static_cast<char>(c)) || c == '\r'));
 
     Collected<LineValueLength> value;
@@ -191,11 +353,11 @@ class Scanner {
         endedAtComment = true;
         break;
       }
-      c = in_.Next();
+      c = Next();
     }
     if (endedAtComment) {
       do {
-        c = in_.Next();
+        c = Next();
       } while (c != EndOfFile && c != '\r' && c != '\n');
     }
     Take(name, value);
@@ -204,10 +366,20 @@ class Scanner {
   void Take(std::string_view name, const Collected<LineValueLength>& value) {
     int section = Primary;
     if (const DirectiveNumber n = Lookup(names_.general, name, section)) {
-      result_.lines[result_.lineCount++] = LineEntry{n, section, value};
+      LineEntry& entry = result_.lines[result_.lineCount++];
+      entry = LineEntry{n, section, value};
+      // The line a save writes, the name, " = " and the value, must be one the shell reads.
+      const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
+      if (entry.value.length > room) {
+        entry.value.length = room;
+        NotKept();
+      }
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
+      if (BeforeFirstBlank(value.view()).empty()) {
+        return;  // no key: the shell skips the line, and it binds nothing
+      }
       std::string keyText(value.view().substr(0, KeyTextLength));
       if (!keyText.empty()) {
         keyText[0] = Upper(keyText[0]);
@@ -220,6 +392,11 @@ class Scanner {
         list.rows[MaxKeyAssignments].keyText = keyText;
       }
       list.cursor = 1;
+      return;
+    }
+    // A name no directive has: the line is kept, comment and all, in its section.
+    if (IsNamedLine(line_.view())) {
+      Keep(secondary_ ? Secondary : Primary);
     }
   }
 
@@ -227,38 +404,48 @@ class Scanner {
   ScanResult& result_;
   const NameIndex& names_;
   bool secondary_ = false;
+  bool skipped_ = false;  // in a section the shell skips
   Collected<NameLength> name_;
+  // The bytes of the current line but its line end; one more than a kept line may have, so
+  // that a longer line shows.
+  Collected<MaxLineLength + 1> line_;
+  bool lineEnded_ = false;
+  bool valueLine_ = false;  // the current line had an "="
+  int lineNumber_ = 1;
+  bool firstWordStarted_ = false;
+  bool firstWordDone_ = false;
+  Header header_ = Header::None;  // what the current line heads
 };
 
-std::string_view BeforeFirstBlank(std::string_view text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsBlank(text[i])) {
-      return text.substr(0, i);
-    }
-  }
-  return text;
-}
-
-// True when the text is a number written as its plain decimal form (no sign but "-", no
-// leading zeros, no "-0") within the bounds.
-bool IsPlainNumberWithin(std::string_view text, int low, int high) {
+// The plain decimal form of a number the shell reads within the bounds: digits with an
+// optional "-", leading zeros allowed ("0640" is 640); empty for anything else ("+640", "-0",
+// "2048K", a number outside the bounds).
+std::string NumberWithin(std::string_view text, int low, int high) {
   const bool negative = text.starts_with('-');
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 6 || (digits[0] == '0' && digits.size() > 1) ||
-      (negative && digits == "0")) {
-    return false;
+  std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty()) {
+    return {};
+  }
+  while (digits.size() > 1 && digits[0] == '0') {
+    digits.remove_prefix(1);
+  }
+  if (digits.size() > 6 || (negative && digits == "0")) {
+    return {};
   }
   int value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') {
-      return false;
+      return {};
     }
     value = value * 10 + (c - '0');
   }
   if (negative) {
     value = -value;
   }
-  return value >= low && value <= high;
+  if (value < low || value > high) {
+    return {};
+  }
+  return std::to_string(value);
 }
 
 int ColorNumberOf(std::string_view word) {
@@ -365,10 +552,12 @@ bool Normalise(DirectiveNumber n, std::string_view raw) {
   if (kind == ValueKind::Character && !v.empty()) {
     v[0] = Upper(v[0]);
   }
-  if ((kind == ValueKind::Number || kind == ValueKind::CursorShape) &&
-      !IsPlainNumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n])) {
-    v = defaultText;
-    accepted = false;
+  if (kind == ValueKind::Number || kind == ValueKind::CursorShape) {
+    v = NumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n]);
+    if (v.empty()) {
+      v = defaultText;
+      accepted = false;
+    }
   }
   if (kind == ValueKind::Color) {
     int foreground = 0;
@@ -434,6 +623,8 @@ std::optional<IoFailure> Load(TextReader& in) {
     return in.failure();
   }
   Apply(*scan);
+  keptLines = scan->kept;
+  lastLoadNotKept = scan->notKept;
   return std::nullopt;
 }
 
@@ -457,6 +648,8 @@ std::optional<IoFailure> ReadIniFile(std::string_view path) {
   }
   return Load(in);
 }
+
+LinesNotKept LastLoadNotKept() { return lastLoadNotKept; }
 
 void ReadIniBuffer(std::string_view bytes) {
   ShowStatusText(LoadingColumn, LoadingText);

@@ -10,6 +10,7 @@
 #include "inifile/status_line.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
+#include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
 
@@ -22,8 +23,9 @@ constexpr size_t CommentColumn = 46;
 constexpr int LastGeneralDirective = 119;
 
 // Name, " = ", value; for every kind but Text the description follows as a comment from
-// column 46 (at once after a longer text). A Text value runs to the end of its line for the
-// shell, so nothing may follow it.
+// column 46 (at once after a longer text), unless it would make the line longer than the
+// shell reads. A Text value runs to the end of its line for the shell, so nothing may
+// follow it.
 std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
   std::string line(DirectiveName(n));
   line += " = ";
@@ -31,15 +33,28 @@ std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
   if (n <= LastGeneralDirective && catalogue.kind[n] == ValueKind::Text) {
     return line;
   }
-  if (line.size() < CommentColumn - 1) {
-    line.append(CommentColumn - 1 - line.size(), ' ');
+  const std::string_view description = DirectiveDescription(n);
+  const size_t filler = line.size() < CommentColumn - 1 ? CommentColumn - 1 - line.size() : 0;
+  if (line.size() + filler + 2 + description.size() > MaxLineLength) {
+    return line;
   }
+  line.append(filler, ' ');
   line += "; ";
-  line += DirectiveDescription(n);
+  line += description;
   return line;
 }
 
-// The lines of one section, in the order the file keeps them.
+// The kept lines of the part, in the order of the file.
+void AppendKeptLines(int part, std::vector<std::string>& lines) {
+  for (int i = 0; i < keptLines.count(); ++i) {
+    if (keptLines.PartOf(i) == part) {
+      lines.emplace_back(keptLines.TextOf(i));
+    }
+  }
+}
+
+// The lines of one section, in the order the file keeps them: the directives, then the
+// lines with names no directive has.
 std::vector<std::string> PartLines(int section) {
   std::vector<std::string> lines;
   if (!colorDirText[section].empty()) {
@@ -64,11 +79,13 @@ std::vector<std::string> PartLines(int section) {
       lines.push_back(DirectiveLine(assignment.directive, assignment.keyText));
     }
   }
+  AppendKeptLines(section, lines);
   return lines;
 }
 
 // The whole file: the Primary part, then the Secondary part under its header when it has a
-// line. Rebuilds both ColorDir texts; leaves currentSection at Secondary.
+// line, then the sections the shell skips, headers and all. Rebuilds both ColorDir texts;
+// leaves currentSection at Secondary.
 std::vector<std::string> FileLines() {
   currentSection = Primary;
   BuildColorDir(Primary);
@@ -80,6 +97,7 @@ std::vector<std::string> FileLines() {
     lines.push_back("[Secondary]");
     lines.insert(lines.end(), secondary.begin(), secondary.end());
   }
+  AppendKeptLines(SkippedSections, lines);
   return lines;
 }
 

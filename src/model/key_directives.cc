@@ -45,8 +45,8 @@ constexpr KeyDirectiveRow keyDirectives[] = {
   {154, "PrevHistory",      2, "Recalls the previous command from the history",        "Up"},
   {155, "SaveHistory",      2, "Saves the command line without executing it",          "Ctrl-K"},
   {161, "DirWinOpen",       3, "Opens the directory history window",                   "Ctrl-PgUp"},
-  {162, "HistWinBegin",     3, "Opens the command history window",                     "Ctrl-PgUp"},
-  {163, "NormalHWinKey",    3, "* Deassigns a history window key",                     "<none>"},
+  {162, "HistWinOpen",      3, "Opens the command history window",                     "PgUp"},
+  {163, "NormalPopupKey",   3, "* Deassigns a popup window key",                       "<none>"},
   {164, "PopupWinBegin",    3, "Moves to the first line of the popup window",          "Ctrl-PgUp"},
   {165, "PopupWinDel",      3, "Deletes a line from within the popup window",          "Ctrl-D"},
   {166, "PopupWinEdit",     3, "Moves a line from the popup window to the prompt",     "Ctrl-Enter"},
@@ -125,7 +125,8 @@ constexpr KeyNameRow keyNames[] = {
     {"Home",  71, 224}, {"Ctrl-Ins",   4,   0},   {"Ctrl-Ins", 146, 224},
     {"End",   79, 224}, {"Ctrl-Del",   6,   0},   {"Ctrl-Del", 147, 224},
     {"Ins",   82, 224}, {"Alt-Bksp",   14,  0},   {"Alt-Bksp", 8,   0},
-    {"Del",   83, 224}, {"Alt-255",    0,   255},
+    // The shell refuses the name Alt-255 and reads the code itself.
+    {"Del",   83, 224}, {"255",        0,   255},
 };
 // clang-format on
 
@@ -232,6 +233,9 @@ std::string KeyNameOf(uint8_t scanCode, uint8_t charCode) {
     if (row.scanCode == scanCode && row.charCode == charCode) {
       return std::string(row.name);
     }
+  }
+  if (scanCode < 58 && charCode == 255) {
+    return "255";  // the character code: the shell reads no name for it
   }
   if (scanCode < 58 && charCode > 31) {
     char c = static_cast<char>(charCode);

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <climits>
 
+#include "model/kept_lines.h"
 #include "model/undo_history.h"
 
 namespace zel {
@@ -73,6 +74,7 @@ void ClearModel() {
       value.SetUnstated("");
     }
   }
+  keptLines.Clear();
   modified = false;
   currentSection = Primary;
   ClearUndoHistory();

@@ -12,9 +12,10 @@ namespace zel {
 
 enum Section : int { Primary = 1, Secondary = 2 };
 
-// The longest value a line of the file can hold: the shell reads lines of up to 511
-// characters.
-constexpr size_t MaxValueLength = 511;
+// The longest line the shell reads; it stops reading the file at a longer one.
+constexpr size_t MaxLineLength = 511;
+// A value is held whole up to the longest line.
+constexpr size_t MaxValueLength = MaxLineLength;
 // The width a value is drawn in, on the main screen and the listing; a longer value is held
 // whole and drawn cut to it.
 constexpr size_t ShownValueLength = 22;

@@ -70,6 +70,12 @@ void RedrawMainScreen() {
 
 }  // namespace
 
+void ShowMessageUntilKey(std::string_view message) {
+  DrawMessageWindow(message);
+  ReadKeyCode();
+  RedrawMainScreen();
+}
+
 void SaveCommand() {
   if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
     ReportFailedSave(*failure);

@@ -1,7 +1,13 @@
 // Alt-S and Alt-X of the main screen's key reader, and the exit path.
 #pragma once
 
+#include <string_view>
+
 namespace zel {
+
+// The message in the window over the middle of the main screen, until a key is pressed;
+// then the main screen again.
+void ShowMessageUntilKey(std::string_view message);
 
 // Writes the INI file and confirms it (or names why it could not) in the message window;
 // one key, then the main screen again.

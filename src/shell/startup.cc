@@ -22,6 +22,7 @@
 #include "screen/screen_state.h"
 #include "screen/sections.h"
 #include "shell/main_loop.h"
+#include "shell/save_quit.h"
 
 namespace zel {
 
@@ -120,6 +121,20 @@ void AskAboutUnlikelyFile(std::string_view path) {
   }
 }
 
+// Lines of the file past the program's fixed tables, when there were any: "Past zel's
+// limits, not kept: 2 lines from line 3001 on."
+std::string NotKeptMessage(const LinesNotKept& notKept) {
+  std::string message = "Past zel's limits, not kept: ";
+  if (notKept.count > 1) {
+    message += std::to_string(notKept.count) + " lines from ";
+  }
+  message += "line " + std::to_string(notKept.firstLine);
+  if (notKept.count > 1) {
+    message += " on";
+  }
+  return message + ".";
+}
+
 }  // namespace
 
 void StartUp(std::string_view firstArgument) {
@@ -169,6 +184,9 @@ void StartUp(std::string_view firstArgument) {
   currentSection = Primary;
   ApplySectionDisplay();
   DrawMainScreen();
+  if (const LinesNotKept notKept = LastLoadNotKept(); notKept.count > 0) {
+    ShowMessageUntilKey(NotKeptMessage(notKept));
+  }
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {

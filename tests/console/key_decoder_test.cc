@@ -195,7 +195,7 @@ constexpr DecodeCase xtermModifyOtherKeys[] = {
     {"\x08",           "Ctrl-Bksp" },
     {"\x1b[27;3;127~", "Alt-Bksp"  },
     {"\x1b[27;2;9~",   "Shift-Tab" },
-    {"\xC2\xA0",       "Alt-255"   },
+    {"\xC2\xA0",       "255"       },
     {"\x1b[27;4;65~",  "Alt-A"     },
     {"\x1b[27;5;104~", "Ctrl-H"    },
     {"\x1b[27;5;105~", "Ctrl-I"    },
@@ -224,7 +224,7 @@ constexpr DecodeCase kittyKeys[] = {
     {"\x1b[99;5u",   "Ctrl-C"    },
     {"\x1b[97;4u",   "Alt-A"     },
     {"\x1b[97;131u", "Alt-A"     }, // and NumLock
-    {"\xC2\xA0",     "Alt-255"   },
+    {"\xC2\xA0",     "255"       },
 };
 
 // tmux 3.3a: the xterm forms with Home and End as VT220 keys; with extended-keys on, CSI u.

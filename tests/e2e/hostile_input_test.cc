@@ -143,6 +143,13 @@ class HostileInput : public ::testing::Test {
     s.SendKey("y");
   }
 
+  // The start-up message about lines past the program's limits, answered with a key.
+  void ExpectNotKeptMessage(PtySession& s, const std::string& message) {
+    ASSERT_TRUE(s.WaitForText(message)) << s.ScreenText();
+    s.SendKey("Enter");
+    s.WaitQuiet();
+  }
+
   // Alt-X with nothing changed ends at once, with status 0 and the terminal given back.
   void ExpectQuit(PtySession& s) {
     s.SendKey("Alt-X");
@@ -255,17 +262,20 @@ TEST_F(HostileInput, NulBytesAreOrdinaryCharacters) {
   ExpectSaveAndQuit(s);
   EXPECT_EQ(ReadBytes(ini()), IniLine("Alias", "2048", "Size of alias list") +
                                   TextLine("HelpPath", "a\0b"s) +
-                                  IniLine("History", "2048", "Size of history list"));
+                                  IniLine("History", "2048", "Size of history list") +
+                                  "Hist\0ory=4096\r\n"s);  // a name no directive has
 }
 
-// A value of ten million bytes is cut to the value's 22 characters, a name of ten million
-// bytes matches nothing, and the lines after them still count.
+// A value of ten million bytes is cut to what a line of the file can hold, which the
+// program says, and drawn as its first 22 characters; a name of ten million bytes matches
+// nothing, and the lines after them still count.
 TEST_F(HostileInput, TenMegabyteLinesLoad) {
   const std::string huge(10'000'000, 'x');
   WriteBytes(ini(),
              "HelpPath=" + huge + "\r\n" + std::string(10'000'000, 'A') + "\r\nHistory=2048\r\n");
 
   PtySession s(Options());
+  ExpectNotKeptMessage(s, "Past zel's limits, not kept: line 1.");
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(13).find(DirectiveRow("HelpPath", std::string(22, 'x') + "  ")),
             std::string::npos)
@@ -275,8 +285,8 @@ TEST_F(HostileInput, TenMegabyteLinesLoad) {
   ExpectQuit(s);
 }
 
-// A megabyte of random bytes (without Ctrl-Z, which ends a file), edited anyway, loads, and
-// a directive after it still counts.
+// A megabyte of random bytes (without Ctrl-Z, which ends a file), edited anyway, loads, more
+// lines with names than the program keeps, and a directive after it still counts.
 TEST_F(HostileInput, BinaryGarbageLoads) {
   std::mt19937 random(8);
   std::string garbage(1 << 20, '\0');
@@ -290,6 +300,7 @@ TEST_F(HostileInput, BinaryGarbageLoads) {
 
   PtySession s(Options());
   AnswerEditAnyway(s);
+  ExpectNotKeptMessage(s, "Past zel's limits, not kept: ");
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
       << s.RowText(14);

@@ -13,9 +13,10 @@
 namespace zel {
 namespace {
 
-constexpr DirectiveNumber DirHistory = 5;   // 128..2048, 4 digits, default "256"
+constexpr DirectiveNumber DirHistory = 5;   // 256..2048, 4 digits, default "256"
 constexpr DirectiveNumber Alias = 2;        // 256..32767, 5 digits
-constexpr DirectiveNumber BeepLength = 36;  // 0..99, 2 digits, default "2"
+constexpr DirectiveNumber BeepLength = 36;  // 0..54, 2 digits, default "2"
+constexpr DirectiveNumber StackSize = 113;  // 8192..16384, 5 digits, default "8192"
 constexpr int FieldColumn = 27;
 
 class NumberFieldTest : public EditorTest {
@@ -42,7 +43,7 @@ constexpr NumberCase numberCases[] = {
   {DirHistory, "5 0 0 Enter",                "500",    true },
   {DirHistory, "9 9 9 9 Enter",              "256",    false},  // above the bound
   {DirHistory, "1 2 7 Enter",                "256",    false},  // below the bound
-  {DirHistory, "1 2 8 Enter",                "128",    true },
+  {DirHistory, "2 5 5 Enter",                "256",    false},  // below the bound
   {DirHistory, "2 0 4 8 Enter",              "2048",   true },
   {DirHistory, "2 0 4 9 Enter",              "256",    false},
   {DirHistory, "Enter",                      "256",    false},
@@ -52,17 +53,26 @@ constexpr NumberCase numberCases[] = {
   {DirHistory, "5 0 0 Esc Enter",            "256",    false},
   {DirHistory, "5 0 0 Esc 3 0 0 Enter",      "300",    true },
   {DirHistory, "5 0 9 Bksp 0 Enter",         "500",    true },
-  {DirHistory, "Bksp Bksp 2 0 0 Enter",      "200",    true },
+  {DirHistory, "Bksp Bksp 7 0 0 Enter",      "700",    true },
   {DirHistory, "2 5 6 Enter",                "256",    false},  // the same text again
-  {DirHistory, "0 2 5 6 Enter",              "0256",   true },
-  {Alias,      "0 5 1 2 Enter",              "0512",   true },
+  {DirHistory, "0 2 5 6 Enter",              "256",    false},  // the default, spelt with a zero
+  {DirHistory, "0 6 4 0 Enter",              "640",    true },
+  {DirHistory, "0 0 0 0 Enter",              "256",    false},  // 0: below the bound
+  {Alias,      "0 0 5 1 2 Enter",            "512",    true },
   {Alias,      "3 2 7 6 7 Enter",            "32767",  true },
   {Alias,      "9 9 9 9 9 Enter",            "1024",   false},
   {Alias,      "3 2 7 6 8 Enter",            "1024",   false},
   {BeepLength, "Enter",                      "2",      false},  // empty, though 0 is allowed
   {BeepLength, "4 Esc Enter",                "2",      false},
   {BeepLength, "0 Enter",                    "0",      true },
-  {BeepLength, "9 9 9 Enter",                "99",     true },
+  {BeepLength, "0 0 Enter",                  "0",      true },
+  {BeepLength, "0 7 Enter",                  "7",      true },
+  {BeepLength, "9 9 9 Enter",                "2",      false},  // 99: above the bound
+  {BeepLength, "5 4 Enter",                  "54",     true },
+  {BeepLength, "5 5 Enter",                  "2",      false},
+  {StackSize,  "1 6 3 8 4 Enter",            "16384",  true },
+  {StackSize,  "1 6 3 8 5 Enter",            "8192",   false},
+  {StackSize,  "4 0 9 6 Enter",              "8192",   false},
 };
 // clang-format on
 
@@ -272,7 +282,7 @@ constexpr CharacterCase characterCases[] = {
   {"{12,31}",   "\x1f"},
   {"Ctrl-Bksp", "\x7f"},
   {"\xC3\xA9",  "\x82"},
-  {"Alt-255",   "Alt-255"},
+  {"Alt-255",   "255"},     // the shell refuses the name
 };
 // clang-format on
 

@@ -38,7 +38,7 @@ constexpr ExpectedHelp expectedHelp[] = {
   { 22, "UMBEnvironment",  8}, { 23, "UMBHistory",      11}, { 24, "UMBLoad",             7},
   { 31, "AmPm",           10}, { 32, "ANSI",             7}, { 33, "AppendToDir",         4},
   { 34, "BatchEcho",       6}, { 35, "BeepFreq",         9}, { 36, "BeepLength",          5},
-  { 37, "CommandSep",     10}, { 41, "CDWinHieght",     15}, { 42, "CursorIns",          16},  // sic
+  { 37, "CommandSep",     10}, { 41, "CDDWinHeight",    15}, { 42, "CursorIns",          16},  // sic
   { 43, "CursorOver",      7}, { 44, "DecimalChar",     14}, { 45, "DescriptionMax",     10},
   { 46, "DescriptionName", 7}, { 47, "Descriptions",     6}, { 48, "EditMode",            4},
   { 49, "EscapeChar",     13}, { 50, "EvalMax",          6}, { 51, "EvalMin",             7},
@@ -48,7 +48,7 @@ constexpr ExpectedHelp expectedHelp[] = {
   { 62, "NoClobber",       5}, { 63, "ParameterChar",    9}, { 67, "PopupWinHeight",     16},
   { 68, "Printer",         6}, { 69, "ScreenColumns",    7}, { 70, "ScreenRows",         12},
   { 71, "TabStops",        5}, { 72, "ThousandsChar",   11}, { 73, "UpperCase",           9},
-  { 74, "Win95SFNSearch",  4}, { 81, "BrightBG",        14}, { 82, "CDWinColors",         5},
+  { 74, "Win95SFNSearch",  4}, { 81, "BrightBG",        14}, { 82, "CDDWinColors",        5},
   { 83, "ColorDir",        6}, { 84, "InputColors",      6}, { 85, "ListboxBarColors",    4},
   { 86, "ListColors",      5}, { 87, "ListStatBarColors",5}, { 88, "PopupWinColors",      5},
   { 89, "SelectColors",    5}, { 90, "SelectStatBarColors", 6}, { 91, "StdColors",       14},
@@ -68,7 +68,7 @@ struct SharedText {
 };
 // clang-format off
 constexpr SharedText sharedTexts[] = {
-  {41, {"CDWinLeft",    "CDWinTop",    "CDWinWidth",    "CDWinHieght"}},  // sic
+  {41, {"CDDWinLeft",   "CDDWinTop",   "CDDWinWidth",   "CDDWinHeight"}},
   {67, {"PopupWinLeft", "PopupWinTop", "PopupWinWidth", "PopupWinHeight"}},
 };
 // clang-format on
@@ -231,7 +231,7 @@ TEST_F(DirectiveHelpViewer, ShowsTheSharedTextOnTheLastWindowDirective) {
   HeadlessConsole console{Keys("Enter")};
   PointAt(41);
   RunDirectiveHelp();
-  EXPECT_EQ(ShownText(console, 5, 5, 11), " CDWinLeft ");
+  EXPECT_EQ(ShownText(console, 5, 5, 12), " CDDWinLeft ");
   EXPECT_EQ(ShownText(console, 5, 20, 50), FiftyBlanks);  // 15 lines: rows 5..19
 }
 

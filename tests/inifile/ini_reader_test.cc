@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "inifile/ini_test_support.h"
+#include "model/kept_lines.h"
 
 namespace zel {
 namespace {
@@ -49,8 +51,10 @@ constexpr ValueCase valueCases[] = {
   {"sections_and_prefix.ini",       Secondary,  "History",             "2048"},  // 2History before the header
   {"sections_and_prefix.ini",       Primary,    "History",             "1024"},
   {"sections_and_prefix.ini",       Primary,    "DirHistory",          "512"},
-  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},   // header with a comment
-  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // [ secondary ]
+  {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},
+  {"sections_and_prefix.ini",       Primary,    "Environment",         "1024"},  // [ secondary ] is no header
+  {"sections_and_prefix.ini",       Secondary,  "Environment",         "512"},
+  {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // header, tab and comment
   {"sections_and_prefix.ini",       Secondary,  "DirHistory",          "256"},   // 2DirHistory after the header
   {"sections_and_prefix.ini",       Secondary,  "BeepFreq",            "880"},   // [Primary] does not switch back
   {"sections_and_prefix.ini",       Primary,    "BeepFreq",            "440"},
@@ -60,7 +64,7 @@ constexpr ValueCase valueCases[] = {
   {"comments_and_semicolons.ini",   Primary,    "Printer",             "LPT2   "},
   {"comments_and_semicolons.ini",   Primary,    "HelpOptions",         "/a"},
   {"comments_and_semicolons.ini",   Primary,    "Swapping",            "XMS, None"},
-  {"number_values.ini",             Primary,    "History",             "1024"},  // 02048
+  {"number_values.ini",             Primary,    "History",             "2048"},  // 02048
   {"number_values.ini",             Primary,    "Alias",               "1024"},  // +2048
   {"number_values.ini",             Primary,    "Environment",         "512"},   // 2048K
   {"number_values.ini",             Primary,    "EnvFree",             "128"},   // below the bounds
@@ -71,9 +75,18 @@ constexpr ValueCase valueCases[] = {
   {"number_values.ini",             Primary,    "HistMin",             "0"},     // -0
   {"number_values.ini",             Primary,    "TabStops",            "16"},
   {"number_values.ini",             Primary,    "ScreenRows",          "50"},    // $10
-  {"number_values.ini",             Primary,    "StackSize",           "8192"},
+  {"number_values.ini",             Primary,    "StackSize",           "16384"},
   {"number_values.ini",             Primary,    "EvalMax",             "8"},
   {"number_values.ini",             Primary,    "BeepLength",          "0"},
+  {"zero_padded_numbers.ini",       Primary,    "History",             "640"},
+  {"zero_padded_numbers.ini",       Primary,    "CursorOver",          "10"},
+  {"zero_padded_numbers.ini",       Primary,    "CursorIns",           "-1"},    // -01
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinTop",         "7"},
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinLeft",        "40"},    // 151: above the bound
+  {"zero_padded_numbers.ini",       Primary,    "CDDWinTop",           "0"},
+  {"zero_padded_numbers.ini",       Primary,    "ScreenColumns",       "72"},    // twenty zeros
+  {"zero_padded_numbers.ini",       Primary,    "Alias",               "1024"},  // a sign is refused
+  {"zero_padded_numbers.ini",       Primary,    "Environment",         "512"},   // 0: below the bound
   {"choice_values.ini",             Primary,    "INIQuery",            "Yes"},
   {"choice_values.ini",             Primary,    "LocalAliases",        "No"},
   {"choice_values.ini",             Primary,    "PauseOnError",        "Yes"},   // y
@@ -95,7 +108,7 @@ constexpr ValueCase valueCases[] = {
   {"colour_values.ini",             Primary,    "ListColors",          "7 On 1"},
   {"colour_values.ini",             Primary,    "SelectColors",        "2"},     // Grey reads as green
   {"colour_values.ini",             Primary,    "PopupWinColors",      "0"},
-  {"colour_values.ini",             Primary,    "CDWinColors",         "15 On 1"},
+  {"colour_values.ini",             Primary,    "CDDWinColors",        "15 On 1"},  // CDWinColors
   {"colour_values.ini",             Primary,    "ListboxBarColors",    ""},      // 100 on 1
   {"colour_values.ini",             Primary,    "ListStatBarColors",   ""},      // 7 on 16
   {"colour_values.ini",             Primary,    "SelectStatBarColors", "4 On 2"},  // empty words between
@@ -127,6 +140,20 @@ constexpr ValueCase valueCases[] = {
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
+  {"stated_values.ini",             Primary,    "Swapping",            "XMS, EMS, I:\\, C:\\TEMP\\, D:\\SWAPS\\, None"},
+  {"stated_values.ini",             Primary,    "Alias",               "2000"},  // 20x0 later keeps it
+  {"stated_values.ini",             Primary,    "History",             "1024"},  // +640
+  {"stated_values.ini",             Primary,    "Win95LFN",            "Yes"},
+  {"stated_values.ini",             Secondary,  "ScreenRows",          "50"},
+  {"kept_lines.ini",                Primary,    "History",             "2048"},  // not [4NT]'s 4096
+  {"kept_lines.ini",                Primary,    "Alias",               "2000"},  // [4DOS] after [4NT]
+  {"kept_lines.ini",                Secondary,  "ScreenRows",          "50"},
+  {"directive_names.ini",           Primary,    "CDDWinLeft",          "5"},     // cdwinleft
+  {"directive_names.ini",           Primary,    "CDDWinTop",           "4"},
+  {"directive_names.ini",           Primary,    "CDDWinWidth",         "70"},    // the later line wins
+  {"directive_names.ini",           Primary,    "CDDWinHeight",        "20"},    // CDWinHeight is no name
+  {"directive_names.ini",           Primary,    "CDDWinColors",        "14 On 1"},
+  {"directive_names.ini",           Secondary,  "CDDWinLeft",          "7"},
 };
 // clang-format on
 
@@ -138,6 +165,78 @@ TEST_F(IniReader, GivesEveryFixtureLineTheValueItsRulesSay) {
     const DirectiveNumber n = NumberOf(c.directive);
     ASSERT_NE(n, 0);
     EXPECT_EQ(ValueOf(c.section, n).view(), c.value);
+  }
+}
+
+TEST_F(IniReader, StatesTheValuesOfItsLinesButNotOfEmptyOrRefusedOnes) {
+  Load("stated_values.ini");
+  const std::vector<std::pair<int, std::string_view>> stated = {
+      {Primary,   "Alias"     },
+      {Primary,   "Swapping"  },
+      {Primary,   "EvalMax"   },
+      {Primary,   "BrightBG"  },
+      {Primary,   "Win95LFN"  },
+      {Secondary, "INIQuery"  },
+      {Secondary, "ScreenRows"},
+      {Secondary, "DVCleanup" },
+  };
+  for (int section : {Primary, Secondary}) {
+    for (DirectiveNumber n = 1; n < GeneralSlots; ++n) {
+      SCOPED_TRACE(testing::Message() << "section " << section << " " << DirectiveName(n));
+      const bool expected = std::find(stated.begin(), stated.end(),
+                                      std::pair{section, DirectiveName(n)}) != stated.end();
+      EXPECT_EQ(ValueOf(section, n).stated(), expected);
+    }
+  }
+}
+
+// ChangeTitle is kept: a tab ends the name for the shell, but not for the reader.
+TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
+  Load("kept_lines.ini");
+  std::vector<std::pair<int, std::string>> kept;
+  for (int i = 0; i < keptLines.count(); ++i) {
+    kept.emplace_back(keptLines.PartOf(i), keptLines.TextOf(i));
+  }
+  const std::vector<std::pair<int, std::string>> expected = {
+      {Primary,         "CompleteHidden = Yes   ; a comment that stays with its line"},
+      {SkippedSections, "[4NT]   ; read by another shell"                            },
+      {SkippedSections, "History = 4096"                                             },
+      {SkippedSections, "Editor = notepad.exe"                                       },
+      {Primary,         "CopyPrompt=Yes"                                             },
+      {SkippedSections, "[DebuggerFont]"                                             },
+      {SkippedSections, "Name=Courier"                                               },
+      {Secondary,       "Reduce = No"                                                },
+      {Secondary,       "ChangeTitle\t= No"                                          },
+  };
+  EXPECT_EQ(kept, expected);
+  EXPECT_EQ(LastLoadNotKept().count, 0);
+}
+
+TEST_F(IniReader, TakesTheFirstWordOfALineAsItsSectionHeader) {
+  struct HeaderCase {
+    std::string_view line;
+    bool secondary;
+  };
+  constexpr HeaderCase cases[] = {
+      {"[Secondary]",                      true },
+      {"[SECONDARY]   ; secondary shells", true },
+      {"  [secondary]\t; after a tab",     true },
+      {"[Secondary];comment",              true },
+      {"[Secondary] ; x = y",              true },
+      {"[Secondary ]",                     false},
+      {"[ Secondary ]",                    false},
+      {"[Second ary]",                     false},
+      {"[Secondary]x",                     false},
+      {"; [Secondary]",                    false},
+      {"x [Secondary]",                    false},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetModelForLoad();
+    ReadIniBuffer("Alias = 2000\r\n" + std::string(c.line) + "\r\nHistory = 2048\r\n");
+    EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");
+    EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), c.secondary ? "1024" : "2048");
+    EXPECT_EQ(ValueOf(Secondary, NumberOf("History")).view(), c.secondary ? "2048" : "1024");
   }
 }
 
@@ -195,6 +294,14 @@ TEST_F(IniReader, AddsAKeyRowPerKeyLineCutAndCapitalised) {
   });
 }
 
+TEST_F(IniReader, LeavesTheOldHistoryWindowKeyNamesOutOfTheKeyLists) {
+  Load("directive_names.ini");  // HistWinBegin and NormalHWinKey meant other things
+  ExpectKeyRows(Primary, {
+                             {"HistWinOpen",    "F4"},
+                             {"NormalPopupKey", "F5"}
+  });
+}
+
 TEST_F(IniReader, CutsKeyTextsAtATab) {
   Load("tabs_in_values.ini");
   ExpectKeyRows(Primary, {
@@ -249,6 +356,45 @@ TEST_F(IniReader, StopsAfterTheFiveHundredAndFirstGeneralLine) {
   EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");       // the 501st
   EXPECT_EQ(ValueOf(Primary, NumberOf("Environment")).view(), "512");  // never read
   EXPECT_EQ(keyLists[Primary].count, 0);
+  EXPECT_EQ(LastLoadNotKept().count, 2);
+  EXPECT_EQ(LastLoadNotKept().firstLine, 502);
+}
+
+struct LimitCase {
+  std::string_view what;
+  std::string file;
+  int count;      // lines not kept
+  int firstLine;  // the first of them
+};
+
+TEST_F(IniReader, SaysWhichLinesPassItsLimits) {
+  std::string manyUnknown;
+  for (int i = 1; i <= MaxKeptLines + 2; ++i) {
+    manyUnknown += "Unknown" + std::to_string(i) + " = 1\r\n";
+  }
+  std::string bigUnknown;
+  for (int i = 1; i <= 200; ++i) {
+    bigUnknown += "Unknown = " + std::string(500, 'u') + "\n";  // 200 x 510 bytes
+  }
+  const LimitCase cases[] = {
+      {"a file within the limits",        "History = 2048\r\nUnknown = " + std::string(501, 'u'), 0,                0                                  },
+      {"more lines than the store holds", manyUnknown,                                      2,    MaxKeptLines + 1},
+      {"more bytes than the store holds",                       bigUnknown,                         200 - MaxKeptBytes / 510,
+       MaxKeptBytes / 510 + 1                                                                                   },
+      {"a line longer than the shell reads",
+       "Unknown = 1\r\nUnknown = " + std::string(502,                                                                   'u') + "\r\n",    1,                 2                                   },
+      {"a value longer than a line can write",
+       "History = 2048\r\nSwapping=" + std::string(502,                                                                   's') + "\r\n",    1,                 2},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModelForLoad();
+    ReadIniBuffer(c.file);
+    EXPECT_EQ(LastLoadNotKept().count, c.count);
+    EXPECT_EQ(LastLoadNotKept().firstLine, c.firstLine);
+  }
+  // The value is kept as long as the written line may be: "Swapping = " and 500 characters.
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Swapping")).view(), std::string(500, 's'));
 }
 
 TEST_F(IniReader, KeepsOneHundredAndTwentyKeyRowsTheLastLineInTheLast) {

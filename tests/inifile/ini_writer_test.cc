@@ -87,6 +87,19 @@ class IniWriter : public ::testing::Test {
     ASSERT_FALSE(failure.has_value()) << failure->Report();
   }
 
+  // Loads the fixture, saves, and compares with the golden file; then once more from the
+  // saved file, which must come out the same.
+  void ExpectSavedAs(std::string_view fixture, std::string_view golden) {
+    WriteBytes(path_, ReadBytes(FixturePath(fixture)));
+    const std::string saved = ReadBytes(FixturePath(golden));
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      Load();
+      Save();
+      EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+    }
+  }
+
   ScratchDirectory scratch_;
   std::string path_ = scratch_ / "4dos.ini";
 };
@@ -113,14 +126,45 @@ TEST_F(IniWriter, WritesAFileItReadAsTheSameBytes) {
 }
 
 TEST_F(IniWriter, RewritesAnOldLayoutTextLineWithoutFillerOrComment) {
-  WriteBytes(path_, ReadBytes(FixturePath("old_text_layout.ini")));
+  ExpectSavedAs("old_text_layout.ini", "old_text_layout_saved.ini");
+}
+
+TEST_F(IniWriter, WritesTheNewNamesOfDirectivesReadUnderTheirOldOnes) {
+  ExpectSavedAs("directive_names.ini", "directive_names_saved.ini");
+}
+
+TEST_F(IniWriter, KeepsUnknownNamesAfterTheirSectionAndSkippedSectionsAtTheEnd) {
+  ExpectSavedAs("kept_lines.ini", "kept_lines_saved.ini");
+}
+
+// Stated defaults in both sections; refused and empty values state nothing; a long value
+// whole.
+TEST_F(IniWriter, WritesStatedValuesEvenWhenTheyAreTheDefault) {
+  ExpectSavedAs("stated_values.ini", "stated_values_saved.ini");
+}
+
+TEST_F(IniWriter, LeavesOutAResetValueThatStatedItsDefault) {
+  WriteBytes(path_, ReadBytes(FixturePath("stated_values.ini")));
+  Load();
+  ResetValue(Primary, NumberOf("EvalMax"));
+  ResetValue(Primary, NumberOf("Swapping"));
+  ResetSectionValues(Secondary);
+  Save();
+  EXPECT_EQ(ReadBytes(path_),
+            "Alias = 2000                                 ; Size of alias list\r\n"
+            "BrightBG = No                                ; Bright background colors\r\n"
+            "Win95LFN = Yes                               ; Disable long filename support\r\n");
+}
+
+TEST_F(IniWriter, WritesNoLineLongerThanTheShellReads) {
+  const std::string path(505, 'p');
+  const std::string region(505, '7');
+  WriteBytes(path_, "UMBLoad = " + region + "\r\nHelpPath=" + path + "\r\n");
   Load();
   Save();
-  const std::string saved = ReadBytes(FixturePath("old_text_layout_saved.ini"));
-  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
-  Load();
-  Save();
-  EXPECT_TRUE(SameBytes(ReadBytes(path_), saved));
+  // The comment is left out where it would not fit; the value is cut to what fits.
+  EXPECT_EQ(ReadBytes(path_), "HelpPath = " + path.substr(0, 500) +
+                                  "\r\nUMBLoad = " + region.substr(0, 501) + "\r\n");
 }
 
 TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
@@ -130,7 +174,7 @@ TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
   EXPECT_EQ(ReadBytes(path_), "");
 }
 
-TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrder) {
+TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrderThenKeptLines) {
   WriteBytes(path_,
              "; my settings\r\n[Primary]\r\n\r\nHistory = 1024\r\nUnknownThing = 5\r\n"
              "Alias = 2000\r\nEnvironment = 4096\r\n4StartPath = c:\\4dos\r\n");
@@ -141,7 +185,8 @@ TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrder) 
             "4StartPath = c:\\4dos\r\n"
             "Alias = 2000                                 ; Size of alias list\r\n"
             "Environment = 4096                           ; Size of environment\r\n"
-            "History = 1024                               ; Size of history list\r\n");
+            "History = 1024                               ; Size of history list\r\n"
+            "UnknownThing = 5\r\n");
 }
 
 TEST_F(IniWriter, KeepsThePreviousFileInTheBackupOfEachSave) {

@@ -30,7 +30,7 @@ constexpr CapturedKey capturedKeys[] = {
     {"Ctrl-Enter", "Ctrl-Enter"},
     {"Tab",        "Tab"       },
     {"Up",         "Up"        },
-    {"Alt-255",    "Alt-255"   },
+    {"Alt-255",    "255"       },
 };
 
 TEST_F(KeyCaptureTest, EnterCapturesTheNextKeyAsANewRow) {

@@ -60,7 +60,7 @@ TEST_F(KeyMappingScreenTest, OpeningDrawsBothWindowsOverTheBackdrop) {
   EXPECT_EQ(console_.Text(7, 5, 68),
             " Backspace        AddFile          DirWinOpen       ListExit        ");
   EXPECT_EQ(console_.Text(7, 6, 68),
-            " BeginLine        AliasExpand      HistWinBegin     ListFind        ");
+            " BeginLine        AliasExpand      HistWinOpen      ListFind        ");
   // Key list labels, counter and the first free rows of both columns.
   EXPECT_EQ(console_.Text(52, 26, 20), " Page 1/3   Primary ");
   EXPECT_EQ(console_.AttributeAt(52, 26), 95);

@@ -34,7 +34,7 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {1,  2,    2, "Alias",               Number,         5,   256,  32767, "(256 - 32767)", "1024",                 "Size of alias list"},
   {1,  3,    3, "AutoExecPath",        Text,           0,   0,    0,     "",              "c:\\",                 "Path and optional file name for AUTOEXEC.BAT"},
   {1,  4,    4, "AutoExecParms",       Text,           0,   0,    0,     "",              "",                     "Parameters for AUTOEXEC.BAT"},
-  {1,  5,    5, "DirHistory",          Number,         4,   128,  2048,  "(128 - 2048)",  "256",                  "Size of directory history list"},
+  {1,  5,    5, "DirHistory",          Number,         4,   256,  2048,  "(256 - 2048)",  "256",                  "Size of directory history list"},
   {1,  6,    6, "Environment",         Number,         5,   160,  32767, "(160 - 32767)", "512",                  "Size of environment"},
   {1,  7,    7, "EnvFree",             Number,         5,   128,  32767, "(128 - 32767)", "128",                  "Required free space in environment"},
   {1,  8,    8, "HelpOptions",         Text,           0,   0,    0,     "",              "",                     "Options for help system"},
@@ -59,12 +59,12 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {2,  3,   33, "AppendToDir",         YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "\"/\" on directory names in filename completion"},
   {2,  4,   34, "BatchEcho",           YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Default batch file echo state"},
   {2,  5,   35, "BeepFreq",            Number,         5,   0,    20000, "(0 - 20000)",   "440",                  "Default beep frequency"},
-  {2,  6,   36, "BeepLength",          Number,         2,   0,    99,    "(0 - 99)",      "2",                    "Default beep length"},
+  {2,  6,   36, "BeepLength",          Number,         2,   0,    54,    "(0 - 54)",      "2",                    "Default beep length"},
   {2,  7,   37, "CommandSep",          Character,      0,   0,    0,     "",              "^",                    "Multiple command separator character"},
-  {2,  8,   38, "CDWinLeft",           Number,         3,   0,    150,   "(0 - 150)",     "3",                    "Position of directory change window"},
-  {2,  9,   39, "CDWinTop",            Number,         3,   0,    100,   "(0 - 100)",     "3",                    "Position of directory change window"},
-  {2, 10,   40, "CDWinWidth",          Number,         3,   10,   150,   "(10 - 150)",    "72",                   "Size of directory change window"},
-  {2, 11,   41, "CDWinHieght",         Number,         3,   5,    100,   "(5 - 100)",     "16",                   "Size of directory change window"},  // sic
+  {2,  8,   38, "CDDWinLeft",          Number,         3,   0,    150,   "(0 - 150)",     "3",                    "Position of directory change window"},
+  {2,  9,   39, "CDDWinTop",           Number,         3,   0,    100,   "(0 - 100)",     "3",                    "Position of directory change window"},
+  {2, 10,   40, "CDDWinWidth",         Number,         3,   10,   150,   "(10 - 150)",    "72",                   "Size of directory change window"},
+  {2, 11,   41, "CDDWinHeight",        Number,         3,   5,    100,   "(5 - 100)",     "16",                   "Size of directory change window"},
   {2, 12,   42, "CursorIns",           CursorShape,    0,   -1,   100,   "(0% - 100%)",   "100",                  "Cursor shape in insert mode"},
   {2, 13,   43, "CursorOver",          CursorShape,    0,   -1,   100,   "(0% - 100%)",   "15",                   "Cursor shape in overstrike mode"},
   {2, 14,   44, "DecimalChar",         Separator,      0,   0,    0,     "(,/./Auto)",    "Auto",                 "Decimal separator"},
@@ -98,7 +98,7 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {3, 13,   73, "UpperCase",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Force file names to upper case"},
   {3, 14,   74, "Win95SFNSearch",      YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Control short filename search in Win95"},
   {4,  1,   81, "BrightBG",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Bright background colors"},
-  {4,  2,   82, "CDWinColors",         Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Directory change window colors"},
+  {4,  2,   82, "CDDWinColors",        Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Directory change window colors"},
   {4,  3,   83, "ColorDir",            ColorDir,       0,   0,    0,     "",              "",                     "Directory colors"},
   {4,  4,   84, "InputColors",         Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Input colors"},
   {4,  5,   85, "ListboxBarColors",    Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Light bar color in list boxes"},
@@ -120,7 +120,7 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {5, 10,  110, "NextINIFile",         Text,           0,   0,    0,     "",              "",                     "Set secondary shell .INI file name"},
   {5, 11,  111, "OutputBIOS",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use BIOS instead of direct video output"},
   {5, 12,  112, "SDFlush",             YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Control SMARTDRV write-behind buffers"},
-  {5, 13,  113, "StackSize",           Number,         4,   4096, 8192,  "(4096 - 8192)", "4096",                 "Internal stack size"},
+  {5, 13,  113, "StackSize",           Number,         5,   8192, 16384, "(8192 - 16384)", "8192",                "Internal stack size"},
   {5, 14,  114, "SwapReopen",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Reopen swap file if it is closed"},
   {5, 15,  115, "UniqueSwapName",      YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use unique swap file name"},
   {5, 16,  116, "Win95LFN",            YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Disable long filename support"},
@@ -158,6 +158,51 @@ TEST_F(Catalogue, HoldsEveryGeneralDirectiveAsListed) {
     EXPECT_EQ(catalogue.defaultText[e.number].view(), e.defaultText);
     EXPECT_EQ(DirectiveDescription(e.number), e.description);
   }
+}
+
+// What the shell itself takes for each number directive; a bound outside it would let the
+// user write a line the shell refuses at every start.
+struct ShellRange {
+  std::string_view name;
+  int low, high;
+};
+// clang-format off
+constexpr ShellRange shellRanges[] = {
+  {"Alias",          256,  32767}, {"DirHistory",     256, 2048}, {"Environment",   160, 32767},
+  {"EnvFree",        128,  32767}, {"History",        256, 8192}, {"BeepFreq",      0,   20000},
+  {"BeepLength",     0,    54},    {"CDDWinLeft",     0,   2048}, {"CDDWinTop",     0,   2048},
+  {"CDDWinWidth",    0,    2048},  {"CDDWinHeight",   0,   2048}, {"CursorIns",     -1,  100},
+  {"CursorOver",     -1,   100},   {"DescriptionMax", 20,  512},  {"EvalMax",       0,   10},
+  {"EvalMin",        0,    10},    {"HistMin",        0,   256},  {"PopupWinLeft",  0,   2048},
+  {"PopupWinTop",    0,    2048},  {"PopupWinWidth",  0,   2048}, {"PopupWinHeight", 0,  2048},
+  {"ScreenColumns",  0,    2048},  {"ScreenRows",     0,   2048}, {"TabStops",      1,   32},
+  {"StackSize",      8192, 16384},
+};
+// clang-format on
+
+TEST_F(Catalogue, BoundsNumbersWithinWhatTheShellTakesAroundTheirDefault) {
+  std::set<std::string_view> bounded;
+  for (const ExpectedDirective& e : expectedDirectives) {
+    if (e.kind == Number || e.kind == CursorShape) {
+      bounded.insert(e.name);
+    }
+  }
+  std::set<std::string_view> checked;
+  for (const ShellRange& r : shellRanges) {
+    SCOPED_TRACE(r.name);
+    DirectiveNumber n = 0;
+    for (const ExpectedDirective& e : expectedDirectives) {
+      n = e.name == r.name ? e.number : n;
+    }
+    ASSERT_NE(n, 0);
+    EXPECT_GE(catalogue.minValue[n], r.low);
+    EXPECT_LE(catalogue.maxValue[n], r.high);
+    const int defaultValue = std::stoi(catalogue.defaultText[n].str());
+    EXPECT_GE(defaultValue, catalogue.minValue[n]);
+    EXPECT_LE(defaultValue, catalogue.maxValue[n]);
+    checked.insert(r.name);
+  }
+  EXPECT_EQ(checked, bounded);  // every bounded directive has its shell range here
 }
 
 TEST_F(Catalogue, GroupsShowExactlyTheListedDirectives) {

@@ -87,7 +87,7 @@ std::vector<NamedPair> ExpectedKeyNames() {
       {"Ctrl-Del",   147, 224},
       {"Alt-Bksp",   14,  0  },
       {"Alt-Bksp",   8,   0  },
-      {"Alt-255",    0,   255},
+      {"255",        0,   255},
   };
   pairs.insert(pairs.end(), others.begin(), others.end());
   return pairs;
@@ -136,8 +136,9 @@ constexpr KeyCase characterAndUnnamedCases[] = {
     {0,   97,  "A",         "Alt and 97 on the keypad"           },
     {0,   130, "\x82",      "codes above 127 stay as they are"   },
     {0,   154, "\x9a",      "an upper code is not upper-cased"   },
-    {57,  255, "\xff",      "255 with a scan code other than 0"  },
-    {0,   255, "Alt-255",   "the table wins over the character"  },
+    {57,  255, "255",       "255 with a scan code other than 0"  },
+    {0,   255, "255",       "the code, as the shell reads it"    },
+    {58,  255, "",          "255 past the character keys"        },
     {14,  127, "Ctrl-Bksp", "the table wins over the character"  },
     {8,   0,   "Alt-Bksp",  "second pair of Alt-Bksp"            },
     {14,  0,   "Alt-Bksp",  "first pair of Alt-Bksp"             },
@@ -236,10 +237,11 @@ TEST(KeyDirectives, EveryGroupHoldsItsCountOfDirectivesInOrder) {
   }
 }
 
+const KeyDirectiveRow& row(DirectiveNumber number) {
+  return *std::ranges::find(KeyDirectiveTable(), number, &KeyDirectiveRow::number);
+}
+
 TEST(KeyDirectives, KeepsTheTextsThatLookOdd) {
-  auto row = [](DirectiveNumber number) {
-    return *std::ranges::find(KeyDirectiveTable(), number, &KeyDirectiveRow::number);
-  };
   EXPECT_EQ(row(175).description, "Toggles LISTs \"strip high bit\" option");
   EXPECT_EQ(row(180).description, "Toggles LISTs wrap option");
   EXPECT_EQ(row(149).defaultKey, "F9, Tab");
@@ -247,6 +249,15 @@ TEST(KeyDirectives, KeepsTheTextsThatLookOdd) {
   EXPECT_EQ(row(134).description, "* Deassigns a key");
   EXPECT_EQ(row(148).name, "LFNToggle");
   EXPECT_EQ(row(143).defaultKey, "Alt-255");
+}
+
+TEST(KeyDirectives, NamesThePopupWindowKeysAsTheShellReadsThem) {
+  EXPECT_EQ(row(162).name, "HistWinOpen");
+  EXPECT_EQ(row(162).description, "Opens the command history window");
+  EXPECT_EQ(row(162).defaultKey, "PgUp");
+  EXPECT_EQ(row(163).name, "NormalPopupKey");
+  EXPECT_EQ(row(163).description, "* Deassigns a popup window key");
+  EXPECT_EQ(row(163).defaultKey, "<none>");
 }
 
 class KeyAssignmentLists : public testing::Test {

@@ -33,6 +33,13 @@ TEST_F(Listing, FirstPageListsNumbersNamesValuesAndDefaults) {
   }
 }
 
+TEST_F(Listing, ALongValueShowsItsBeginningBeforeTheDefault) {
+  StartOn("Swapping = XMS, EMS, I:\\, C:\\TEMP\\, D:\\SWAPS\\, None\r\n");
+  Run("F7");
+  EXPECT_EQ(console_.Text(30, 18, 20), "XMS, EMS, I:\\, C:\\TE");
+  EXPECT_EQ(console_.Text(50, 18, 30), "EMS, XMS, c:\\, None" + std::string(11, ' '));
+}
+
 TEST_F(Listing, TheMarkNeedsAnExactMatch) {
   StartOn();
   CurrentValue(68) = "lpt1";

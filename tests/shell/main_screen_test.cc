@@ -22,7 +22,7 @@ constexpr std::string_view group1Text[50] = {
     "║▒▒║ Alias              = 1024          (256 - 32767) ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
     "║▒▒║ AutoExecPath       = c:\\                         ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
     "║▒▒║ AutoExecParms      =                             ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
-    "║▒▒║ DirHistory         = 256           (128 - 2048)  ║▒▒╔ Group ═══════════╗▒▒║",
+    "║▒▒║ DirHistory         = 256           (256 - 2048)  ║▒▒╔ Group ═══════════╗▒▒║",
     "║▒▒║ Environment        = 512           (160 - 32767) ║▒▒║                  ║▒▒║",
     "║▒▒║ EnvFree            = 128           (128 - 32767) ║▒▒║  Initialization  ║▒▒║",
     "║▒▒║ HelpOptions        =                             ║▒▒║   Config. 1/2    ║▒▒║",
@@ -271,6 +271,12 @@ TEST_F(MainScreen, ValueColumnShowsDefaultsGreyAndChangesInTheGroupColour) {
   EXPECT_EQ(console_.Text(27, 12, 6), "lpt1  ");
   EXPECT_EQ(+console_.AttributeAt(27, 12), 11);
   EXPECT_EQ(+console_.AttributeAt(27, 5), 7);  // LogName, its default
+}
+
+TEST_F(MainScreen, ALongValueShowsItsFirst22Characters) {
+  StartOn("Swapping = XMS, EMS, I:\\, C:\\TEMP\\, D:\\SWAPS\\, None\r\n");
+  Run("");
+  EXPECT_EQ(console_.Text(27, 22, 25), "XMS, EMS, I:\\, C:\\TEMP   ");
 }
 
 TEST_F(MainScreen, ColorValuesAreShownInTheirOwnColours) {

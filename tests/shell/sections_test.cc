@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "inifile/ini_file.h"
 #include "screen/main_screen.h"
 #include "shell_fixture.h"
 
@@ -36,6 +37,18 @@ TEST_F(Sections, AltZKeepsTheKeyListAndColorDirOfTheSection) {
   EXPECT_EQ(colorDirText[Primary], "exe com:bright red");
 }
 
+TEST_F(Sections, DelAndAltZTakeBackAValueTheFileStated) {
+  const std::string line =
+      "EvalMax = 8" + std::string(34, ' ') + "; Max digits after decimal point in @EVAL\r\n";
+  StartOn("EvalMax = 8\r\n[Secondary]\r\nEvalMax = 8\r\n");
+  ASSERT_EQ(IniFileBytes(), line + "[Secondary]\r\n" + line);  // the default, stated
+  Run("Right Down*19 Del");
+  EXPECT_EQ(IniFileBytes(), "[Secondary]\r\n" + line);
+  Run("F9 Alt-Z");
+  EXPECT_EQ(IniFileBytes(), "");
+  EXPECT_EQ(CurrentValue(50), "8");
+}
+
 TEST_F(Sections, DelOnAValueThatIsItsDefaultStillSetsModified) {
   StartOn();
   ASSERT_FALSE(modified);
@@ -65,7 +78,7 @@ constexpr BlankingCase blankingCases[] = {
   {1, 10, 5},   // History, Number of 4 digits
   {2, 7,  9},   // CommandSep, Character
   {1, 1,  23},  // 4StartPath, Text
-  {4, 2,  13},  // CDWinColors, Color
+  {4, 2,  13},  // CDDWinColors, Color
   {1, 11, 1},   // INIQuery, YesNo
   {2, 12, 1},   // CursorIns, CursorShape
 };

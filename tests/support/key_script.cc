@@ -65,6 +65,9 @@ KeyStroke Key(std::string_view name) {
   if (name == "Space") {
     return {57, ' '};
   }
+  if (name == "Alt-255") {
+    return {0, 255};  // Alt with 2, 5, 5 on the keypad; its key text is "255"
+  }
   if (name.size() == 1) {
     const char c = name[0];
     return {ScanOfCharacter(c), static_cast<uint8_t>(c)};
