@@ -1,5 +1,6 @@
 // The ColorDir editor: one row per group, thirteen extension cells per row, each row in its
-// group's colours, with the length of the resulting text against 512.
+// group's colours, with the length of the resulting text against the 500 characters that fit
+// on the one line the shell reads.
 #include "colordir/colordir_screen.h"
 
 #include <string>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int FreeSlotWidth = 3;
 constexpr std::string_view FreeSlot = "   ";
-constexpr int MaxTextShown = 512;
 
 // Cursor attributes: on a slot in use, on a free slot, while typing.
 constexpr TextAttribute CursorInUse = 14;
@@ -112,8 +112,9 @@ void DrawColorDirTable(TextAttribute cursor) {
   const int length = static_cast<int>(colorDirText[currentSection].size());
   const std::string digits = std::to_string(length);
   WriteAt(49, 3, " [", 95);
-  WriteAt(51, 3, digits, length > MaxTextShown ? 92 : 95);
-  WriteAt(51 + static_cast<int>(digits.size()), 3, "/512] ", 95);
+  WriteAt(51, 3, digits, length > ColorDirTextThatFits ? 92 : 95);
+  WriteAt(51 + static_cast<int>(digits.size()), 3,
+          "/" + std::to_string(ColorDirTextThatFits) + "] ", 95);
   WriteAt(62, 3, currentSection == Primary ? "  Primary  " : " Secondary ", 95);
 }
 

@@ -55,8 +55,18 @@ std::optional<IoFailure> BackupIniFile(std::string_view path);
 // The bytes a save writes now, CR LF line ends included. Rebuilds both ColorDir texts from
 // their tables, as saving does.
 std::string IniFileBytes();
+// A line a save would write that is longer than the shell reads (ShellLineLimit).
+struct LongLine {
+  std::string name;  // the directive's name: "ColorDir", "FileCompletion"
+  int section;       // Primary or Secondary
+  size_t length;     // without the line end
+};
+// The first such line of the file a save would write now; none when the shell reads them all.
+// Rebuilds both ColorDir texts from their tables, as saving does.
+std::optional<LongLine> FindLongLine();
 // Backup, then the regenerated file. On failure the INI file is untouched, nothing is left
-// behind, and modified stays set.
+// behind, and modified stays set. A file with a line longer than the shell reads is refused
+// before anything is touched (FindLongLine names the line).
 std::optional<IoFailure> WriteIniFile(std::string_view path);
 
 }  // namespace zel

@@ -83,16 +83,37 @@ std::vector<std::string> PartLines(int section) {
   return lines;
 }
 
+// The lines of both sections, [section]. Rebuilds both ColorDir texts; leaves currentSection
+// at Secondary.
+struct FileParts {
+  std::vector<std::string> lines[3];
+};
+FileParts BuildParts() {
+  FileParts parts;
+  for (int section : {Primary, Secondary}) {
+    currentSection = section;
+    BuildColorDir(section);
+    parts.lines[section] = PartLines(section);
+  }
+  return parts;
+}
+
+std::optional<LongLine> LongLineOf(const FileParts& parts) {
+  for (int section : {Primary, Secondary}) {
+    for (const std::string& line : parts.lines[section]) {
+      if (line.size() > static_cast<size_t>(ShellLineLimit)) {
+        return LongLine{line.substr(0, line.find_first_of(" =")), section, line.size()};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // The whole file: the Primary part, then the Secondary part under its header when it has a
-// line, then the sections the shell skips, headers and all. Rebuilds both ColorDir texts;
-// leaves currentSection at Secondary.
-std::vector<std::string> FileLines() {
-  currentSection = Primary;
-  BuildColorDir(Primary);
-  std::vector<std::string> lines = PartLines(Primary);
-  currentSection = Secondary;
-  BuildColorDir(Secondary);
-  std::vector<std::string> secondary = PartLines(Secondary);
+// line, then the sections the shell skips, headers and all.
+std::vector<std::string> FileLines(const FileParts& parts) {
+  std::vector<std::string> lines = parts.lines[Primary];
+  const std::vector<std::string>& secondary = parts.lines[Secondary];
   if (!secondary.empty()) {
     lines.push_back("[Secondary]");
     lines.insert(lines.end(), secondary.begin(), secondary.end());
@@ -119,7 +140,7 @@ std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std
 std::string IniFileBytes() {
   const int rememberedSection = currentSection;
   std::string bytes;
-  for (const std::string& line : FileLines()) {
+  for (const std::string& line : FileLines(BuildParts())) {
     bytes += line;
     bytes += "\r\n";
   }
@@ -145,18 +166,31 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
   return backup.Commit();
 }
 
+std::optional<LongLine> FindLongLine() {
+  const int rememberedSection = currentSection;
+  std::optional<LongLine> line = LongLineOf(BuildParts());
+  currentSection = rememberedSection;
+  return line;
+}
+
 std::optional<IoFailure> WriteIniFile(std::string_view path) {
   // A file the user may not write stays as it is: the rename would get around that.
   if (auto failure = RefuseUnwritable(path)) {
     return failure;
   }
+  const int rememberedSection = currentSection;
+  const FileParts parts = BuildParts();
+  currentSection = rememberedSection;
+  if (LongLineOf(parts)) {
+    IoFailure refused = FailureOf("write", path, EFBIG);
+    refused.message = "a line longer than 4DOS reads";
+    return refused;
+  }
   if (auto failure = BackupIniFile(path)) {
     return failure;
   }
-  const int rememberedSection = currentSection;
   ShowStatusText(SavingColumn, SavingText);
-  const std::vector<std::string> lines = FileLines();
-  std::optional<IoFailure> failure = WriteLines(path, lines);
+  std::optional<IoFailure> failure = WriteLines(path, FileLines(parts));
   currentSection = rememberedSection;
   if (!failure) {
     modified = false;

@@ -13,6 +13,11 @@ constexpr int MaxExtensions = 13;
 constexpr int MaxColorDirText = 2048;
 constexpr int MaxFileCompletionText = 1048;
 
+// The longest line the shell reads: at a longer one it stops reading the whole file. So the
+// ColorDir text a file can hold is what fits after "ColorDir = " on one line.
+constexpr int ShellLineLimit = 511;
+constexpr int ColorDirTextThatFits = ShellLineLimit - 11;
+
 // An attribute keyword held in an extension slot as 255, 255 and its letter.
 enum class AttributeMarker : uint8_t { Dirs, Rdonly, Archive, System, Hidden };
 

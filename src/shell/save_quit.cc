@@ -10,6 +10,7 @@
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "inifile/ini_file.h"
+#include "model/colordir_model.h"
 #include "model/section_values.h"
 #include "screen/main_screen.h"
 #include "screen/screen_state.h"
@@ -57,10 +58,41 @@ std::string NotSavedMessage(const IoFailure& failure) {
   return line;
 }
 
-// The reason in the message window until a key is pressed.
-void ReportFailedSave(const IoFailure& failure) {
-  DrawMessageWindow(NotSavedMessage(failure));
+// "Not saved: the ColorDir line would be 1307 characters; 4DOS reads at most 511." That is
+// wider than the window: the first of the shorter forms that fits it.
+std::string LongLineMessage(const LongLine& line) {
+  const std::string name = (line.section == Secondary ? "Secondary " : "") + line.name;
+  const std::string length = std::to_string(line.length);
+  const std::string limit = std::to_string(ShellLineLimit);
+  const std::string forms[] = {
+      "Not saved: the " + name + " line would be " + length + " characters; 4DOS reads at most " +
+          limit + ".",
+      "Not saved: " + name + " line of " + length + " characters; 4DOS reads " + limit + ".",
+      "Not saved: " + name + " line of " + length + " chars; 4DOS reads " + limit + ".",
+      "Not saved: " + name + " line, " + length + " chars; max " + limit + ".",
+  };
+  for (const std::string& form : forms) {
+    if (form.size() <= MessageWidth) {
+      return form;
+    }
+  }
+  return std::string(forms[std::size(forms) - 1], 0, MessageWidth);
+}
+
+// Writes the file; when it cannot be written, or holds a line longer than the shell reads,
+// shows why until a key is pressed and keeps every edit. True when the file was written.
+bool SaveOrSayWhyNot() {
+  std::string reason;
+  if (const std::optional<LongLine> line = FindLongLine()) {
+    reason = LongLineMessage(*line);
+  } else if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
+    reason = NotSavedMessage(*failure);
+  } else {
+    return true;
+  }
+  DrawMessageWindow(reason);
   ReadKeyCode();
+  return false;
 }
 
 void RedrawMainScreen() {
@@ -77,9 +109,7 @@ void ShowMessageUntilKey(std::string_view message) {
 }
 
 void SaveCommand() {
-  if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
-    ReportFailedSave(*failure);
-  } else {
+  if (SaveOrSayWhyNot()) {
     DrawMessageWindow(SavedMessage);
     ReadKeyCode();
   }
@@ -95,12 +125,10 @@ void QuitCommand() {
     switch (CharOf(ReadKeyCode())) {
       case 'y':
       case 'Y':
-        if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
-          ReportFailedSave(*failure);
-          asking = false;
-        } else {
+        if (SaveOrSayWhyNot()) {
           ExitProgram();
         }
+        asking = false;
         break;
       case 'n':
       case 'N':

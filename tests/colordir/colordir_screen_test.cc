@@ -57,7 +57,7 @@ TEST_F(ColorDirScreenTest, EmptyTableShowsTheFreeRowAndAZeroCounter) {
   EXPECT_EQ(console_.Text(6, 5, 3), "1 -");
   EXPECT_EQ(console_.AttributeAt(6, 5), 8);
   EXPECT_EQ(console_.Text(5, 39, 4), "35 -");
-  EXPECT_EQ(console_.Text(49, 3, 8), " [0/512]");
+  EXPECT_EQ(console_.Text(49, 3, 8), " [0/500]");
   EXPECT_EQ(console_.AttributeAt(51, 3), 95);
   EXPECT_EQ(console_.Text(62, 3, 11), "  Primary  ");
   // The cursor on the free slot 1 of row 1: light cyan.
@@ -76,7 +76,7 @@ TEST_F(ColorDirScreenTest, TypingTwoExtensionsIntoAnEmptyTable) {
   EXPECT_EQ(Group(1).extensions[3], "   ");
   EXPECT_TRUE(modified);
   EXPECT_EQ(Built(), "EXE COM:7;");
-  EXPECT_EQ(console_.Text(49, 3, 9), " [10/512]");
+  EXPECT_EQ(console_.Text(49, 3, 9), " [10/500]");
   EXPECT_EQ(console_.Text(11, 5, 3), "EXE");
   EXPECT_EQ(console_.AttributeAt(11, 5), 7);
   EXPECT_EQ(console_.Text(14, 5, 2), ", ");
@@ -211,12 +211,12 @@ struct CounterCase {
 // clang-format off
 constexpr CounterCase counterCases[] = {
 // last group              shown  attribute
-  {"AB ABC ABC:7On 1;",    "512", 95},
-  {"ABC ABC ABC:7On 1;",   "513", 92},  // light red on magenta
+  {"AB:7;",                "500", 95},  // with "ColorDir = " the 511 the shell reads
+  {"ABC:7;",               "501", 92},  // light red on magenta
 };
 // clang-format on
 
-TEST_F(ColorDirScreenTest, TheCounterTurnsLightRedAbove512) {
+TEST_F(ColorDirScreenTest, TheCounterTurnsLightRedAboveWhatFitsOnALine) {
   for (const CounterCase& c : counterCases) {
     SCOPED_TRACE(c.shown);
     SetUp();
@@ -226,7 +226,7 @@ TEST_F(ColorDirScreenTest, TheCounterTurnsLightRedAbove512) {
     }
     Load(text + std::string(c.lastGroup));
     Run("", false);
-    EXPECT_EQ(console_.Text(49, 3, 10), " [" + std::string(c.shown) + "/512]");
+    EXPECT_EQ(console_.Text(49, 3, 10), " [" + std::string(c.shown) + "/500]");
     EXPECT_EQ(console_.AttributeAt(51, 3), c.attribute);
     EXPECT_EQ(console_.AttributeAt(53, 3), c.attribute);
     EXPECT_EQ(console_.AttributeAt(54, 3), 95);

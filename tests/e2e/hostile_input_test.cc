@@ -392,15 +392,18 @@ TEST_F(HostileInput, OutOfRangeColourNumbersAreNotTakenAsTheyStand) {
 }
 
 // A ColorDir line of 160 000 characters and a FileCompletion line of 100 000: the reader
-// keeps what its texts hold, the ColorDir screen shows its 35 groups, and saving writes
-// texts of bounded length.
+// keeps what its texts hold and the ColorDir screen shows its 35 groups. The FileCompletion
+// text kept still makes a line longer than the shell reads, so saving is refused with the
+// reason and the file stays as it was.
 TEST_F(HostileInput, OverlongColorDirAndFileCompletionLinesAreBounded) {
   std::string colorDir;
   for (int i = 0; i < 20'000; ++i) {
     colorDir += "EXE:RED;";
   }
-  WriteBytes(ini(), "ColorDir=" + colorDir + "\r\nFileCompletion=" + std::string(100'000, 'x') +
-                        "\r\nHistory=2048\r\n");
+  const std::string original = "ColorDir=" + colorDir +
+                               "\r\nFileCompletion=" + std::string(100'000, 'x') +
+                               "\r\nHistory=2048\r\n";
+  WriteBytes(ini(), original);
 
   PtySession s(Options());
   ExpectMainScreen(s);
@@ -410,26 +413,18 @@ TEST_F(HostileInput, OverlongColorDirAndFileCompletionLinesAreBounded) {
   ASSERT_TRUE(s.WaitForText("Extensions")) << s.ScreenText();
   s.WaitQuiet();
   EXPECT_NE(s.RowText(39).find("35 -  EXE"), std::string::npos) << s.RowText(39);
-  EXPECT_NE(s.RowText(3).find("[210/512]"), std::string::npos) << s.RowText(3);
+  EXPECT_NE(s.RowText(3).find("[210/500]"), std::string::npos) << s.RowText(3);
   s.SendKey("F6");
   s.WaitQuiet();
-  ExpectSaveAndQuit(s);
-
-  std::string built;
-  for (int i = 0; i < 35; ++i) {
-    built += "EXE:4;";
-  }
-  const std::string saved = ReadBytes(ini());
-  EXPECT_TRUE(saved.starts_with("ColorDir = " + built + "\r\n")) << saved.substr(0, 300);
-  const size_t completion = saved.find("FileCompletion = ");
-  if (completion != std::string::npos) {
-    const size_t end = saved.find("\r\n", completion);
-    ASSERT_NE(end, std::string::npos);
-    EXPECT_LE(end - completion - 17, 1048u);
-    EXPECT_EQ(saved.substr(completion + 17, end - completion - 17),
-              std::string(end - completion - 17, 'X'));
-  }
-  EXPECT_NE(saved.find(IniLine("History", "2048", "Size of history list")), std::string::npos);
+  s.SendKey("Alt-S");
+  ASSERT_TRUE(s.WaitForText("Not saved")) << s.ScreenText();
+  EXPECT_NE(s.RowText(25).find("Not saved: FileCompletion line of 1065 chars; 4DOS reads 511."),
+            std::string::npos)
+      << s.RowText(25);
+  s.SendKey("Enter");
+  s.WaitQuiet();
+  EXPECT_TRUE(ReadBytes(ini()) == original);
+  ExpectQuit(s);
 }
 
 TEST_F(HostileInput, DirectoryAsIniPathEndsWithOneLineError) {

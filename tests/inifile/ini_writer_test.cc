@@ -211,6 +211,72 @@ TEST_F(IniWriter, ClearsModifiedAndRestoresTheCurrentSection) {
   EXPECT_EQ(currentSection, Secondary);
 }
 
+// A ColorDir table whose canonical text has the length: groups of thirteen extensions (55
+// characters each), then one group of 4 to 6 ("A:7;" to "ABC:7;").
+void BuildColorDirOfLength(int section, size_t length) {
+  std::string text;
+  while (text.size() + 55 + 4 <= length) {
+    text += "ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC:15;";
+  }
+  ASSERT_LE(length - text.size(), 6u);
+  text += std::string(length - text.size() - 3, 'A') + ":7;";
+  colorDirText[section] = text;
+  ParseColorDir(section);
+  BuildColorDir(section);
+  ASSERT_EQ(colorDirText[section].size(), length);
+}
+
+struct LongLineCase {
+  int section;
+  std::string_view directive;
+  size_t textLength;
+  size_t lineLength;  // 0: the shell reads it
+};
+// clang-format off
+constexpr LongLineCase longLineCases[] = {
+  {Primary,   "ColorDir",       500, 0},    // "ColorDir = " and 500: 511 characters
+  {Primary,   "ColorDir",       501, 512},
+  {Secondary, "ColorDir",       1324, 1335},
+  {Primary,   "FileCompletion", 494, 0},    // "FileCompletion = " and 494: 511 characters
+  {Secondary, "FileCompletion", 495, 512},
+  {Primary,   "FileCompletion", 1048, 1065},
+};
+// clang-format on
+
+TEST_F(IniWriter, RefusesALineLongerThanTheShellReadsAndTouchesNoFile) {
+  for (const LongLineCase& c : longLineCases) {
+    SCOPED_TRACE(testing::Message() << c.directive << " " << c.textLength);
+    ResetModelForLoad();
+    const std::string original = "History = 4096\r\n; a comment\r\n";
+    WriteBytes(path_, original);
+    std::filesystem::remove(scratch_.backup());
+    if (c.directive == "ColorDir") {
+      BuildColorDirOfLength(c.section, c.textLength);
+    } else {
+      fileCompletionText[c.section] = std::string(c.textLength, 'X');
+    }
+    currentSection = Secondary;
+    modified = true;
+    const std::optional<LongLine> line = FindLongLine();
+    const std::optional<IoFailure> failure = WriteIniFile(path_);
+    EXPECT_EQ(currentSection, Secondary);
+    if (c.lineLength == 0) {
+      EXPECT_FALSE(line.has_value());
+      EXPECT_FALSE(failure.has_value());
+      EXPECT_FALSE(modified);
+      continue;
+    }
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->name, c.directive);
+    EXPECT_EQ(line->section, c.section);
+    EXPECT_EQ(line->length, c.lineLength);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(ReadBytes(path_), original);
+    EXPECT_FALSE(std::filesystem::exists(scratch_.backup()));
+    EXPECT_TRUE(modified);
+  }
+}
+
 std::vector<std::string> shownTexts;
 
 TEST_F(IniWriter, ShowsSavingOnTheBottomLine) {

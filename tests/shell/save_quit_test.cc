@@ -152,6 +152,54 @@ TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
   EXPECT_NE(Contents(IniPath()).find("History = 2048"), std::string::npos);
 }
 
+struct LongLineCase {
+  std::string file;
+  std::string_view message;  // the longest form that fits the window
+};
+// Eleven groups of thirteen extensions: a text of 605 characters.
+std::string LongColorDirLine() {
+  std::string line = "ColorDir = ";
+  for (int g = 0; g < 11; ++g) {
+    line += "ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC ABC:15;";
+  }
+  return line + "\r\n";
+}
+const LongLineCase longLineCases[] = {
+    {LongColorDirLine(), "Not saved: ColorDir line of 616 characters; 4DOS reads 511."},
+    { "[Secondary]\r\nFileCompletion = " + std::string(1048,     'x') + "\r\n",
+     "Not saved: Secondary FileCompletion line, 1065 chars; max 511."},
+};
+
+TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) {
+  for (const LongLineCase& c : longLineCases) {
+    SCOPED_TRACE(c.message);
+    ResetProgramState();
+    std::filesystem::remove(BackupFile());
+    StartOn(c.file);
+    CurrentValue(10) = "2048";
+    modified = true;
+    Run("Alt-S");
+    EXPECT_EQ(console_.Text(10, 25, 62),
+              std::string(c.message) + std::string(62 - c.message.size(), ' '));
+    EXPECT_EQ(Contents(IniPath()), c.file);
+    EXPECT_FALSE(std::filesystem::exists(BackupFile()));
+    EXPECT_TRUE(modified);
+  }
+}
+
+TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
+  const std::string file = LongColorDirLine();
+  StartOn(file);
+  modified = true;
+  Run("Alt-X y");
+  EXPECT_EQ(console_.Text(10, 25, 25), "Not saved: ColorDir line ");
+  Run("Alt-X y Enter");
+  ExpectMainScreenBack();
+  EXPECT_TRUE(modified);
+  EXPECT_EQ(Contents(IniPath()), file);
+  EXPECT_EQ(RunToExit("Alt-X n"), 0);
+}
+
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndWhenTheSaveFails) {
   StartOn();
   CurrentValue(10) = "2048";
