@@ -482,4 +482,13 @@ void FileReplacement::Abandon() {
   }
 }
 
+std::string BackupPathFor(std::string_view path) {
+  if (IsDosPath(path) || std::getenv("ZEL_DRIVE_C") != nullptr) {
+    return std::string(BackupPath);
+  }
+  const std::string directory = DirectoryOf(std::string(path));
+  const std::string name = MatchCaseBlind(directory, "4dosini.bak");
+  return directory == "/" ? directory + name : directory + "/" + name;
+}
+
 }  // namespace zel

@@ -25,14 +25,18 @@ struct IoFailure {
 using ScreenWriter = void (*)(int column, int row, std::string_view text, uint8_t attribute);
 void SetIniScreenWriter(ScreenWriter writer);
 
-// The backup of every save.
+// The backup on drive C, for an INI file given by a DOS path or when ZEL_DRIVE_C is set.
 constexpr std::string_view BackupPath = "c:\\4dosini.bak";
+// The backup file of the INI file: BackupPath; for a host path with ZEL_DRIVE_C unset,
+// 4dosini.bak in the INI file's folder, matched case-blind against what is there.
+std::string BackupPathFor(std::string_view path);
 
 // A file counts as existing when it can be opened for reading.
 bool FileExists(std::string_view path);
 // Start-up: creates the file empty when missing, else opens it for reading and closes it.
 std::optional<IoFailure> EnsureIniFile(std::string_view path);
 // Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts.
+// A read starts a run: its first save makes the backup.
 std::optional<IoFailure> ReadIniFile(std::string_view path);
 // Why a non-empty file does not look like a 4DOS.INI file ("it contains NUL bytes."), or
 // nothing when it does, is empty, or cannot be read (reading it then says why).
@@ -49,7 +53,9 @@ struct LinesNotKept {
   int firstLine = 0;
 };
 LinesNotKept LastLoadNotKept();
-// Copies the INI file byte for byte to the backup file, replacing it. Nothing to do when the
+// Starts a run of saves: the next save makes the backup again. Every read calls it.
+void StartBackupRun();
+// Copies the INI file byte for byte to its backup file, replacing it. Nothing to do when the
 // INI file does not exist.
 std::optional<IoFailure> BackupIniFile(std::string_view path);
 // The bytes a save writes now, CR LF line ends included. Rebuilds both ColorDir texts from
@@ -64,9 +70,10 @@ struct LongLine {
 // The first such line of the file a save would write now; none when the shell reads them all.
 // Rebuilds both ColorDir texts from their tables, as saving does.
 std::optional<LongLine> FindLongLine();
-// Backup, then the regenerated file. On failure the INI file is untouched, nothing is left
-// behind, and modified stays set. A file with a line longer than the shell reads is refused
-// before anything is touched (FindLongLine names the line).
+// The backup at the first save of a run, so that it holds the file as it was before the
+// run changed it; then the regenerated file. On failure the INI file is untouched, nothing
+// is left behind, and modified stays set. A file with a line longer than the shell reads is
+// refused before anything is touched (FindLongLine names the line).
 std::optional<IoFailure> WriteIniFile(std::string_view path);
 
 }  // namespace zel

@@ -614,6 +614,7 @@ void Apply(const ScanResult& scan) {
 
 // Scans the reader's bytes; the model takes them only when the read did not fail.
 std::optional<IoFailure> Load(TextReader& in) {
+  StartBackupRun();
   static const NameIndex names;  // the names never change
   auto scan = std::make_unique<ScanResult>();
   scan->keyLists[Primary] = keyLists[Primary];

@@ -22,6 +22,9 @@ constexpr int SavingColumn = 17;
 constexpr size_t CommentColumn = 46;
 constexpr int LastGeneralDirective = 119;
 
+// Whether this run's backup exists: only the first save of a run makes it.
+bool backupMade = false;
+
 // Name, " = ", value; for every kind but Text the description follows as a comment from
 // column 46 (at once after a longer text), unless it would make the line longer than the
 // shell reads. A Text value runs to the end of its line for the shell, so nothing may
@@ -157,7 +160,7 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
     return failure;
   }
   FileReplacement backup;
-  if (auto failure = backup.Begin(BackupPath)) {
+  if (auto failure = backup.Begin(BackupPathFor(path))) {
     return failure;
   }
   if (auto failure = backup.CopyFrom(source)) {
@@ -165,6 +168,8 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
   }
   return backup.Commit();
 }
+
+void StartBackupRun() { backupMade = false; }
 
 std::optional<LongLine> FindLongLine() {
   const int rememberedSection = currentSection;
@@ -186,8 +191,11 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     refused.message = "a line longer than 4DOS reads";
     return refused;
   }
-  if (auto failure = BackupIniFile(path)) {
-    return failure;
+  if (!backupMade) {
+    if (auto failure = BackupIniFile(path)) {
+      return failure;
+    }
+    backupMade = true;
   }
   ShowStatusText(SavingColumn, SavingText);
   std::optional<IoFailure> failure = WriteLines(path, FileLines(parts));

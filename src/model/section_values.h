@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
 #include "model/fixed_text.h"
 
@@ -12,8 +13,8 @@ namespace zel {
 
 enum Section : int { Primary = 1, Secondary = 2 };
 
-// The longest line the shell reads; it stops reading the file at a longer one.
-constexpr size_t MaxLineLength = 511;
+// The longest line the shell reads (ShellLineLimit), as a size.
+constexpr size_t MaxLineLength = ShellLineLimit;
 // A value is held whole up to the longest line.
 constexpr size_t MaxValueLength = MaxLineLength;
 // The width a value is drawn in, on the main screen and the listing; a longer value is held

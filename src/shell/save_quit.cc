@@ -40,7 +40,8 @@ std::string NotSavedMessage(const IoFailure& failure) {
   constexpr std::string_view Tail = ". Press a key.";
   const size_t fixed = Lead.size() + 2 + failure.message.size() + Tail.size();
   const size_t room = MessageWidth > fixed ? MessageWidth - fixed : 0;
-  std::string path = failure.pathGiven;
+  // The file on the host: "c:\4dosini.bak" says nothing about where it is.
+  std::string path = failure.pathMapped.empty() ? failure.pathGiven : failure.pathMapped;
   if (path.size() > room) {
     const size_t slash = path.find_last_of("/\\");
     if (slash != std::string::npos && slash > 0) {

@@ -75,6 +75,20 @@ constexpr bool IsStandardTextMode(uint16_t mode) {
   EndProcess(failure.error, {}, line);
 }
 
+// Lines of the file past the program's fixed tables, when there were any: "Past zel's
+// limits, not kept: 2 lines from line 3001 on."
+std::string NotKeptMessage(const LinesNotKept& notKept) {
+  std::string message = "Past zel's limits, not kept: ";
+  if (notKept.count > 1) {
+    message += std::to_string(notKept.count) + " lines from ";
+  }
+  message += "line " + std::to_string(notKept.firstLine);
+  if (notKept.count > 1) {
+    message += " on";
+  }
+  return message + ".";
+}
+
 // The question window: wider than the save messages, since it names the file.
 constexpr int QuestionColumn = 6;
 constexpr size_t QuestionWidth = 69;
@@ -119,20 +133,6 @@ void AskAboutUnlikelyFile(std::string_view path) {
         break;
     }
   }
-}
-
-// Lines of the file past the program's fixed tables, when there were any: "Past zel's
-// limits, not kept: 2 lines from line 3001 on."
-std::string NotKeptMessage(const LinesNotKept& notKept) {
-  std::string message = "Past zel's limits, not kept: ";
-  if (notKept.count > 1) {
-    message += std::to_string(notKept.count) + " lines from ";
-  }
-  message += "line " + std::to_string(notKept.firstLine);
-  if (notKept.count > 1) {
-    message += " on";
-  }
-  return message + ".";
 }
 
 }  // namespace

@@ -133,6 +133,13 @@ class HostileInput : public ::testing::Test {
     EXPECT_TRUE(s.RowText(50).starts_with("╚═")) << s.RowText(50);
   }
 
+  // The start-up message about lines past the program's limits, answered with a key.
+  void ExpectNotKeptMessage(PtySession& s, const std::string& message) {
+    ASSERT_TRUE(s.WaitForText(message)) << s.ScreenText();
+    s.SendKey("Enter");
+    s.WaitQuiet();
+  }
+
   // A file with NUL bytes is edited only when the user says so: the question first, "y".
   void AnswerEditAnyway(PtySession& s) {
     ASSERT_TRUE(s.WaitForText("Edit it anyway? (y/n)", StartTimeout)) << s.ScreenText();
@@ -141,13 +148,6 @@ class HostileInput : public ::testing::Test {
               std::string::npos)
         << s.ScreenText();
     s.SendKey("y");
-  }
-
-  // The start-up message about lines past the program's limits, answered with a key.
-  void ExpectNotKeptMessage(PtySession& s, const std::string& message) {
-    ASSERT_TRUE(s.WaitForText(message)) << s.ScreenText();
-    s.SendKey("Enter");
-    s.WaitQuiet();
   }
 
   // Alt-X with nothing changed ends at once, with status 0 and the terminal given back.

@@ -73,6 +73,7 @@ class IniWriter : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetModelForLoad();
+    StartBackupRun();
     ResetFileFaults();
   }
   void TearDown() override { ResetFileFaults(); }
@@ -189,17 +190,45 @@ TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrderTh
             "UnknownThing = 5\r\n");
 }
 
-TEST_F(IniWriter, KeepsThePreviousFileInTheBackupOfEachSave) {
+TEST_F(IniWriter, KeepsTheFileAsItWasLoadedInTheBackupAfterEverySaveOfTheRun) {
   const std::string original = "History = 4096\r\n; a comment\r\n";
   WriteBytes(path_, original);
   Load();
   Save();
   const std::string first = ReadBytes(path_);
   EXPECT_EQ(ReadBytes(scratch_.backup()), original);
+  Set(Primary, "Alias", "2000");
   Save();
-  EXPECT_EQ(ReadBytes(path_), first);
-  EXPECT_EQ(ReadBytes(scratch_.backup()), first);
+  Save();
+  EXPECT_NE(ReadBytes(path_), first);
+  EXPECT_EQ(ReadBytes(scratch_.backup()), original);
   EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak ");
+  Load();  // a new run
+  Save();
+  EXPECT_NE(ReadBytes(scratch_.backup()), original);
+}
+
+TEST_F(IniWriter, PutsTheBackupOfAHostPathBesideTheFileWhenNoDriveCIsSet) {
+  unsetenv("ZEL_DRIVE_C");
+  std::filesystem::create_directory(scratch_ / "dos");
+  const std::string ini = scratch_ / "dos/my.ini";
+  for (std::string_view existing : {"", "4DOSINI.BAK"}) {
+    SCOPED_TRACE(existing);
+    WriteBytes(ini, "History = 4096\r\n");
+    const std::string backup =
+        scratch_ / ("dos/" + std::string(existing.empty() ? "4dosini.bak" : existing));
+    if (!existing.empty()) {
+      std::filesystem::rename(scratch_ / "dos/4dosini.bak", backup);  // an emulator's upper case
+    }
+    EXPECT_EQ(BackupPathFor(ini), backup);
+    StartBackupRun();
+    ASSERT_FALSE(WriteIniFile(ini).has_value());
+    EXPECT_EQ(ReadBytes(backup), "History = 4096\r\n");
+  }
+  EXPECT_EQ(scratch_.Listing(), "dos ");
+  EXPECT_EQ(BackupPathFor("c:\\4dos\\4dos.ini"), "c:\\4dosini.bak");  // a DOS path
+  setenv("ZEL_DRIVE_C", scratch_.path().c_str(), 1);
+  EXPECT_EQ(BackupPathFor(ini), "c:\\4dosini.bak");
 }
 
 TEST_F(IniWriter, ClearsModifiedAndRestoresTheCurrentSection) {
@@ -334,6 +363,7 @@ TEST_F(IniWriter, LeavesEveryFileAsItWasWhenAnyOperationOfTheSaveFails) {
     ScratchDirectory probe;
     WriteBytes(probe / "4dos.ini", oldIni);
     ResetModelForLoad();
+    StartBackupRun();
     BuildBothSections();
     ResetFileFaults();
     ASSERT_FALSE(WriteIniFile(probe / "4dos.ini").has_value());
@@ -352,6 +382,7 @@ TEST_F(IniWriter, LeavesEveryFileAsItWasWhenAnyOperationOfTheSaveFails) {
       WriteBytes(path_, oldIni);
       WriteBytes(scratch_.backup(), oldBackup);
       ResetModelForLoad();
+      StartBackupRun();
       BuildBothSections();
       modified = true;
       currentSection = Secondary;

@@ -1,7 +1,9 @@
 // Alt-S and Alt-X: the message window, the answers to the prompt, and a save that fails.
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
+#include "inifile/file_access.h"
 #include "shell_fixture.h"
 
 namespace zel {
@@ -198,6 +200,16 @@ TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
   EXPECT_TRUE(modified);
   EXPECT_EQ(Contents(IniPath()), file);
   EXPECT_EQ(RunToExit("Alt-X n"), 0);
+}
+
+TEST_F(SaveQuit, AFailedBackupNamesWhereItFailedOnTheHost) {
+  StartOn();
+  ::setenv("ZEL_DRIVE_C", "/z", 1);
+  ArmFileFault(FileOperation::Create, 1, EACCES);  // the backup's, the first file created
+  Run("Alt-S");
+  EXPECT_EQ(console_.Text(10, 25, 62),
+            "Not saved: /z: Permission denied. Press a key.                ");  // its folder
+  ResetFileFaults();
 }
 
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndWhenTheSaveFails) {
