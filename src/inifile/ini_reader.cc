@@ -404,9 +404,10 @@ class Scanner {
       return;
     }
     const std::string_view word = line.substr(0, line.find_first_of(" \t;"));
-    if (const DirectiveNumber n = KnownName(UpperCased(word))) {
-      Report(false, std::string(word) + " without '=': the shell reads it, zel does not (" +
-                        std::string(DirectiveName(n)) + "), and a save drops it");
+    if (KnownName(UpperCased(word)) != 0) {
+      Report(false, std::string(word) +
+                        " without '=': the shell reads it, zel does not, and a "
+                        "save drops it");
     } else {
       Report(false, "no '=' in this line: the shell refuses it, and a save drops it");
     }
@@ -475,8 +476,9 @@ class Scanner {
     const std::string word(line.substr(0, line.find_first_of(" \t;=")));
     switch (header_) {
       case Header::None:
-        Report(false, "the shell refuses the section name " + Quoted(word) +
-                          ", and a save drops the line");
+        Report(false,
+               "a line that starts with '[' but is no section header: the shell "
+               "refuses it, and a save drops it");
         break;
       case Header::Skipped:
         Report(true, word + ": a section the shell skips; a save keeps it as it is, at the end");
@@ -596,7 +598,7 @@ class Scanner {
       const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
       if (entry.value.length > room) {
         entry.value.length = room;
-        NotKept("the value is cut to " + std::to_string(room) +
+        NotKept(std::string(DirectiveName(n)) + ": the value is cut to " + std::to_string(room) +
                 " characters, so that the line a save writes is one the shell reads");
       }
       return;
@@ -645,20 +647,19 @@ class Scanner {
   }
 
   void ReportUnknownName() {
+    // A known name here was not read as one because of a tab at its end or inside it.
     const std::string_view raw = RawName();
-    const size_t tab = raw.find('\t');
+    const size_t tab = raw.find_first_of("\t");
     const std::string upper = UpperCased(raw);
     if (const DirectiveNumber n =
             secondary_ && raw.starts_with('2') ? KnownName(UpperCased(raw.substr(1))) : 0) {
       Report(false, std::string(raw) + ": after [Secondary] the 2 before " +
                         std::string(DirectiveName(n)) +
                         " makes a name neither zel nor the shell knows; kept as it is");
-    } else if (const DirectiveNumber m =
-                   tab == std::string_view::npos
-                       ? 0
-                       : KnownName(UpperCased(TrimBlanks(raw.substr(0, tab))))) {
-      Report(false, Quoted(raw) + ": zel does not read a name with a tab in it as " +
-                        std::string(DirectiveName(m)) + " (the shell does); kept as it is");
+    } else if (const DirectiveNumber m = KnownName(UpperCased(TrimBlanks(raw.substr(0, tab))))) {
+      Report(false, std::string(DirectiveName(m)) +
+                        " with a tab: zel does not read the name as that (the shell does); kept "
+                        "as it is");
     } else if (NamedIn(namesRefusedNow, upper)) {
       Report(false, std::string(raw) +
                         ": a name of older shells, which 4DOS refuses now; "
@@ -877,6 +878,28 @@ std::string RefusalOf(DirectiveNumber n) {
   }
 }
 
+// Whether the shell reads every word of a colour: numbers, colour names and Bright, Blink,
+// On and Border, cut to three letters or not.
+bool ShellReadsColour(std::string_view raw) {
+  constexpr std::string_view words[] = {"BLACK",  "BLUE",  "GREEN",  "CYAN",  "RED",    "MAGENTA",
+                                        "YELLOW", "WHITE", "BRIGHT", "BLINK", "BORDER", "ON"};
+  size_t i = 0;
+  while (i < raw.size()) {
+    const size_t end = std::min(raw.find_first_of(" \t", i), raw.size());
+    const std::string_view word = raw.substr(i, end - i);
+    const bool number = word.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool named = std::any_of(std::begin(words), std::end(words), [word](std::string_view w) {
+      return word.size() >= std::min<size_t>(3, w.size()) && word.size() <= w.size() &&
+             EqualCaseBlind(word, w.substr(0, word.size()));
+    });
+    if (!word.empty() && !number && !named) {
+      return false;
+    }
+    i = end + 1;
+  }
+  return true;
+}
+
 // What the line of `entry` came to, when a save would drop or change it: a refused value, an
 // empty one, a value written in another form.
 void CheckApplied(const LineEntry& entry, const ValueText& value, bool accepted,
@@ -901,6 +924,10 @@ void CheckApplied(const LineEntry& entry, const ValueText& value, bool accepted,
                  Quoted(value.view());
     }
     findings.push_back({entry.line, false, message + ", and a save drops this line"});
+  } else if (kind == ValueKind::Color && !ShellReadsColour(raw)) {
+    findings.push_back({entry.line, false,
+                        name + ": the shell refuses the colour " + Quoted(raw) +
+                            "; zel reads it as " + Quoted(value.view())});
   } else if (TrimBlanks(value.view()) != raw) {
     findings.push_back(
         {entry.line, true, name + ": a save writes the value as " + Quoted(value.view())});

@@ -1,6 +1,7 @@
 // Real INI files, when a collection of them is at hand: none is taken for a file given by
 // mistake, each loads and saves without an error, and loading the saved file and saving it
-// again gives the same bytes.
+// again gives the same bytes; the check names lines of the file, and in the saved file
+// nothing a save would change.
 #include <filesystem>
 #include <string>
 
@@ -42,6 +43,19 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
       bytes = ReadBytes(path);
     }
     EXPECT_TRUE(SameBytes(saved[1], saved[0]));
+
+    const std::string original = ReadBytes(entry.path().string());
+    const int lines = static_cast<int>(std::count(original.begin(), original.end(), '\n')) + 1;
+    ResetModelForLoad();
+    std::vector<ReadFinding> findings;
+    ASSERT_FALSE(CheckIniFile(entry.path().string(), findings).has_value());
+    for (const ReadFinding& f : findings) {
+      EXPECT_TRUE(f.line >= 1 && f.line <= lines) << f.line << ": " << f.message;
+    }
+    ResetModelForLoad();
+    for (const ReadFinding& f : CheckIniBuffer(saved[0])) {
+      EXPECT_EQ(f.message.find("a save "), f.message.find("a save keeps")) << f.message;
+    }
   }
   EXPECT_GT(files, 0);
 }
