@@ -2,6 +2,7 @@
 // lists and the ColorDir and FileCompletion texts, then the values applied in directive
 // order and normalised by kind.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,7 +58,8 @@ struct Collected {
 struct LineEntry {
   DirectiveNumber number;
   int section;
-  Collected<LineValueLength> value;
+  uint32_t offset;  // of the value in the scan's value bytes
+  uint32_t length;
   int line;
 };
 
@@ -65,6 +67,14 @@ struct LineEntry {
 struct ScanResult {
   LineEntry lines[LineTableSize];
   int lineCount = 0;
+  // The values of the line table one after another. Room for every line's longest value:
+  // the scan is created uninitialised, so only the bytes written take memory.
+  char valueBytes[LineTableSize * MaxValueLength];
+  uint32_t valueBytesUsed = 0;
+
+  std::string_view ValueOf(const LineEntry& entry) const {
+    return std::string_view(valueBytes + entry.offset, entry.length);
+  }
   KeyAssignmentList keyLists[3];
   Collected<MaxColorDirText> colorDirText[3];
   Collected<MaxFileCompletionText> fileCompletionText[3];
@@ -76,7 +86,7 @@ struct ScanResult {
   std::vector<ReadFinding> findings;
   int colorDirLine[3] = {};
   int fileCompletionLine[3] = {};
-  bool colorDirSmallLetters[3] = {};
+  Collected<MaxColorDirText> colorDirAsWritten[3];  // case kept
   bool fileCompletionSmallLetters[3] = {};
 };
 
@@ -531,14 +541,15 @@ class Scanner {
         colorDir ? nullptr : TextFor(name, "FILECOMPLETION", result_.fileCompletionText);
     const bool wholeLine = colorDir != nullptr || fileCompletion != nullptr;
     bool* smallLetters = nullptr;
+    Collected<MaxColorDirText>* asWritten = nullptr;
     if (wholeLine) {
       const bool inSecondary = colorDir ? colorDir == &result_.colorDirText[Secondary]
                                         : fileCompletion == &result_.fileCompletionText[Secondary];
       const int section = inSecondary ? Secondary : Primary;
       int& firstLine =
           colorDir ? result_.colorDirLine[section] : result_.fileCompletionLine[section];
-      smallLetters = colorDir ? &result_.colorDirSmallLetters[section]
-                              : &result_.fileCompletionSmallLetters[section];
+      smallLetters = colorDir ? nullptr : &result_.fileCompletionSmallLetters[section];
+      asWritten = colorDir ? &result_.colorDirAsWritten[section] : nullptr;
       const std::string directive = colorDir ? "ColorDir" : "FileCompletion";
       if (firstLine != 0) {
         Report(false, "a second " + directive +
@@ -563,7 +574,11 @@ class Scanner {
       if (wholeLine) {
         if (ch != '\r' && ch != '\n') {
           colorDir ? colorDir->Add(Upper(ch)) : fileCompletion->Add(Upper(ch));
-          *smallLetters |= ch >= 'a' && ch <= 'z';
+          if (asWritten) {
+            asWritten->Add(ch);
+          } else {
+            *smallLetters |= ch >= 'a' && ch <= 'z';
+          }
         }
       } else if (ch != ';' && ch != '\r' && ch != '\n') {
         value.Add(ch);
@@ -589,18 +604,21 @@ class Scanner {
     int section = Primary;
     if (const DirectiveNumber n = Lookup(names_.general, name, section)) {
       CheckNameForm(n);
-      LineEntry& entry = result_.lines[result_.lineCount++];
-      entry = LineEntry{n, section, value, lineNumber_};
       if (result_.recording) {
         CheckGeneralValue(n, value.view(), endedAtComment);
       }
       // The line a save writes, the name, " = " and the value, must be one the shell reads.
       const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
-      if (entry.value.length > room) {
-        entry.value.length = room;
+      std::string_view text = value.view();
+      if (text.size() > room) {
+        text = text.substr(0, room);
         NotKept(std::string(DirectiveName(n)) + ": the value is cut to " + std::to_string(room) +
                 " characters, so that the line a save writes is one the shell reads");
       }
+      result_.lines[result_.lineCount++] = LineEntry{
+          n, section, result_.valueBytesUsed, static_cast<uint32_t>(text.size()), lineNumber_};
+      std::copy(text.begin(), text.end(), result_.valueBytes + result_.valueBytesUsed);
+      result_.valueBytesUsed += static_cast<uint32_t>(text.size());
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
@@ -902,19 +920,22 @@ bool ShellReadsColour(std::string_view raw) {
 
 // What the line of `entry` came to, when a save would drop or change it: a refused value, an
 // empty one, a value written in another form.
-void CheckApplied(const LineEntry& entry, const ValueText& value, bool accepted,
-                  std::vector<ReadFinding>& findings) {
+void CheckApplied(const LineEntry& entry, std::string_view text, const ValueText& value,
+                  bool accepted, std::vector<ReadFinding>& findings) {
   const DirectiveNumber n = entry.number;
   const ValueKind kind = catalogue.kind[n];
   if (kind == ValueKind::ColorDir || kind == ValueKind::FileCompletion) {
     return;  // their texts are checked as a whole
   }
   const std::string name(DirectiveName(n));
-  const std::string_view raw = TrimBlanks(entry.value.view());
+  const std::string_view raw = TrimBlanks(text);
   if (raw.empty()) {
-    findings.push_back({entry.line, true,
-                        name + ": no value after '='; the shell skips the line, and a save "
-                               "drops it"});
+    // An empty value stays empty in zel; a save writes it again when the default is not.
+    findings.push_back(
+        {entry.line, true,
+         name + ": no value after '='; the shell skips the line, and a save " +
+             (value == catalogue.defaultText[n].view() ? "drops it"
+                                                       : "writes it again without a value")});
   } else if (!accepted) {
     std::string message = name + ": " + Quoted(raw) + " " + RefusalOf(n) + "; ";
     if (kind == ValueKind::Color) {
@@ -955,26 +976,26 @@ void Apply(ScanResult& scan) {
       currentSection = entry.section;
       ValueText& value = CurrentValue(n);
       const ValueText before = value;
-      value = entry.value.view();
+      value = scan.ValueOf(entry);
       // A line states its value. The shell skips a line without a value and refuses one
       // its kind does not take, keeping what it had: so does the model, except that a
       // refused colour leaves the colour fields of the empty value.
-      const bool accepted = Normalise(n, entry.value.view());
+      const bool accepted = Normalise(n, scan.ValueOf(entry));
       if (!accepted) {
         if (catalogue.kind[n] == ValueKind::Color) {
           value.SetUnstated(value.view());
         } else {
           value = before;
         }
-      } else if (entry.value.view().empty()) {
+      } else if (entry.length == 0) {
         value.SetUnstated(value.view());
       }
       if (!scan.recording) {
         continue;
       }
-      CheckApplied(entry, value, accepted, scan.findings);
+      CheckApplied(entry, scan.ValueOf(entry), value, accepted, scan.findings);
       const ValueKind kind = catalogue.kind[n];
-      if (accepted && !entry.value.view().empty() && kind != ValueKind::ColorDir &&
+      if (accepted && entry.length != 0 && kind != ValueKind::ColorDir &&
           kind != ValueKind::FileCompletion) {
         if (holdingLine[entry.section] != 0) {
           scan.findings.push_back({holdingLine[entry.section], false,
@@ -1000,7 +1021,7 @@ void CheckWholeTexts(ScanResult& scan) {
       if (written.empty()) {
         scan.findings.push_back(
             {line, true, "ColorDir: no group zel reads in it, and a save drops the line"});
-      } else if (written != read || scan.colorDirSmallLetters[section]) {
+      } else if (written != scan.colorDirAsWritten[section].view()) {
         scan.findings.push_back({line, true, "ColorDir: a save writes it as " + Quoted(written)});
       }
     }
@@ -1027,7 +1048,8 @@ std::vector<ReadFinding> OnePerLine(std::vector<ReadFinding> findings) {
 std::optional<IoFailure> Load(TextReader& in, std::vector<ReadFinding>* findings = nullptr) {
   StartBackupRun();
   static const NameIndex names;  // the names never change
-  auto scan = std::make_unique<ScanResult>();
+  // Default-initialised: the large tables take memory only where the scan writes them.
+  std::unique_ptr<ScanResult> scan(new ScanResult);
   scan->recording = findings != nullptr;
   scan->keyLists[Primary] = keyLists[Primary];
   scan->keyLists[Secondary] = keyLists[Secondary];

@@ -21,6 +21,11 @@ constexpr size_t MaxKeptBytes = 64 * 1024;
 
 class KeptLines {
  public:
+  KeptLines() = default;
+  // Copies the lines in use only, so that the unused part of the store takes no memory.
+  KeptLines& operator=(const KeptLines& other);
+  KeptLines(const KeptLines&) = delete;
+
   // Appends the line (without its line end) to the part; false, keeping nothing, when the
   // store is full or the line is longer than MaxLineLength.
   bool Add(int part, std::string_view text);

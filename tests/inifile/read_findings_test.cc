@@ -47,8 +47,7 @@ TEST_F(ReadFindings, ASavedFileShowsNothingButTheLinesKeptAsTheyAre) {
   EXPECT_FALSE(findings.empty());
   for (const ReadFinding& f : findings) {
     SCOPED_TRACE(Listed({f}));
-    EXPECT_EQ(f.message.find("a save drops"), std::string::npos);
-    EXPECT_EQ(f.message.find("a save writes"), std::string::npos);
+    EXPECT_FALSE(SaysASaveChangesIt(f.message));
   }
 }
 
