@@ -57,7 +57,7 @@ constexpr std::string_view Usage =
     "\n"
     "Keys on the main screen:\n"
     "  Up/Down, PgUp/PgDn, Home/End  move      Left/Right  change group\n"
-    "  Enter  change value    Del, Esc  reset item    Alt-Z  reset all\n"
+    "  Enter  change value    Del, Esc  reset item    Alt-Z  reset all    Alt-U  undo\n"
     "  F1  help    F5  key mapping    F6  color dir    F7  list directives\n"
     "  F9  Primary/Secondary    F10  redraw    Alt-S  save    Alt-X  quit\n"
     "  Ctrl-Z  suspend (fg resumes)\n";
