@@ -1,7 +1,5 @@
-// Attribute to SGR, and the diff renderer.
+// Attribute to ink, and the shortest SGR from pen to ink.
 #include "console/sgr.h"
-
-#include "console/cp437.h"
 
 namespace zel {
 
@@ -16,107 +14,176 @@ const std::array<uint32_t, 16> VgaPalette = {
 
 namespace {
 
-void AppendRgb(std::string& out, std::string_view prefix, int pc) {
-  const uint32_t rgb = VgaPalette[pc];
-  out += prefix;
-  out += std::to_string(rgb >> 16) + ';' + std::to_string((rgb >> 8) & 0xFF) + ';' +
-         std::to_string(rgb & 0xFF);
+bool OnLinuxConsole(const SgrStyle& style) {
+  return style.linuxConsole && style.depth == ColourDepth::Sixteen;
+}
+
+// SGR parameters, apart by ';'.
+class Parameters {
+ public:
+  void Add(int number) {
+    Separate();
+    Digits(number);
+    ++count_;
+  }
+  void AddRgb(int selector, int pc) {
+    const uint32_t rgb = VgaPalette[pc];
+    Add(selector);
+    Add(2);
+    Add(static_cast<int>(rgb >> 16));
+    Add(static_cast<int>((rgb >> 8) & 0xFF));
+    Add(static_cast<int>(rgb & 0xFF));
+    count_ -= 4;  // one colour
+  }
+  bool empty() const { return length_ == 0; }
+  int count() const { return count_; }                   // parameters, a colour counting once
+  size_t SequenceLength() const { return length_ + 3; }  // CSI ... m
+  void AppendTo(std::string& out) const {
+    out += "\x1b[";
+    out.append(text_, length_);
+    out += 'm';
+  }
+
+ private:
+  void Separate() {
+    if (length_ > 0) {
+      text_[length_++] = ';';
+    }
+  }
+  void Digits(int number) {  // 0..999
+    if (number >= 100) {
+      text_[length_++] = static_cast<char>('0' + number / 100);
+    }
+    if (number >= 10) {
+      text_[length_++] = static_cast<char>('0' + number / 10 % 10);
+    }
+    text_[length_++] = static_cast<char>('0' + number % 10);
+  }
+  char text_[80];
+  size_t length_ = 0;
+  int count_ = 0;
+};
+
+void AddForeground(Parameters& p, int foreground, const SgrStyle& style) {
+  if (style.depth == ColourDepth::TrueColour) {
+    p.AddRgb(38, foreground);
+  } else {
+    p.Add(foreground < 8 ? 30 + foreground : 90 + foreground - 8);
+  }
+}
+
+void AddBackground(Parameters& p, int background, const SgrStyle& style) {
+  if (style.depth == ColourDepth::TrueColour) {
+    p.AddRgb(48, background);
+  } else {
+    p.Add(background < 8 ? 40 + background : 100 + background - 8);
+  }
+}
+
+// SGR 0, then what the ink needs.
+Parameters FromScratch(Pen& pen, const Ink& ink, const SgrStyle& style) {
+  Parameters p;
+  p.Add(0);
+  pen = Pen{Pen::Unknown, ink.background, static_cast<int8_t>(ink.blink == 1), 0};
+  if (ink.blink == 1) {
+    p.Add(5);
+  }
+  if (ink.foreground >= 0) {
+    AddForeground(p, ink.foreground, style);
+    pen.foreground = ink.foreground;
+    pen.bold = static_cast<int8_t>(ink.foreground >= 8);  // on the Linux console 90..97 set it
+  }
+  AddBackground(p, ink.background, style);
+  return p;
 }
 
 }  // namespace
 
-std::string SgrOf(TextAttribute attribute, const SgrStyle& style) {
-  const int foreground = attribute & 15;
-  int background = (attribute >> 4) & 7;
-  bool blink = false;
-  if (attribute & 0x80) {
+Ink InkOf(Cell cell, const SgrStyle& style) {
+  const int foreground = cell.attribute & 15;
+  int background = (cell.attribute >> 4) & 7;
+  int8_t blink = 0;
+  if (cell.attribute & 0x80) {
     if (style.bitSeven == BitSeven::Blinking) {
-      blink = true;
+      blink = 1;
     } else {
       background += 8;
     }
   }
-  // The Linux console shows its blink attribute as a bright background.
-  const bool brightThroughBlink =
-      style.linuxConsole && style.depth == ColourDepth::Sixteen && background >= 8;
-  std::string out = "\x1b[0";
-  if (blink || brightThroughBlink) {
-    out += ";5";
-  }
+  Ink ink;
+  ink.blink = blink;
   if (style.depth == ColourDepth::TrueColour) {
-    AppendRgb(out, ";38;2;", foreground);
-    AppendRgb(out, ";48;2;", background);
+    ink.foreground = static_cast<int8_t>(foreground);
+    ink.background = static_cast<int8_t>(background);
   } else {
-    const int fg = AnsiOfPc(foreground);
-    const int bg = AnsiOfPc(background);
-    out += ';' + std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8);
-    if (brightThroughBlink) {
-      out += ';' + std::to_string(40 + bg - 8);
-    } else {
-      out += ';' + std::to_string(bg < 8 ? 40 + bg : 100 + bg - 8);
+    ink.foreground = static_cast<int8_t>(AnsiOfPc(foreground));
+    ink.background = static_cast<int8_t>(AnsiOfPc(background));
+    if (style.linuxConsole && ink.background >= 8) {
+      // The Linux console folds 100..107 onto 40..47 and shows its blink bit as brightness.
+      ink.background = static_cast<int8_t>(ink.background - 8);
+      ink.blink = 1;
     }
   }
-  out += 'm';
+  if (IsBlankGlyph(cell.character)) {
+    ink.foreground = -1;
+    if (!OnLinuxConsole(style)) {
+      ink.blink = -1;  // nothing blinks in a blank
+    }
+  }
+  return ink;
+}
+
+size_t ChangePen(Pen& pen, const Ink& ink, const SgrStyle& style, std::string* out) {
+  Parameters p;
+  Pen changed = pen;
+  const bool linuxConsole = OnLinuxConsole(style);
+  if (linuxConsole && ink.foreground >= 0 && ink.foreground < 8 && pen.bold != 0) {
+    p.Add(22);  // normal intensity: 30..37 alone leave 90..97's brightness on the Linux console
+    changed.bold = 0;
+  }
+  if (ink.blink >= 0 && pen.blink != ink.blink) {
+    p.Add(ink.blink ? 5 : 25);
+    changed.blink = ink.blink;
+  }
+  if (ink.foreground >= 0 && pen.foreground != ink.foreground) {
+    AddForeground(p, ink.foreground, style);
+    changed.foreground = ink.foreground;
+    if (linuxConsole && ink.foreground >= 8) {
+      changed.bold = 1;
+    }
+  }
+  if (pen.background != ink.background) {
+    AddBackground(p, ink.background, style);
+    changed.background = ink.background;
+  }
+  if (p.empty()) {
+    return 0;
+  }
+  // SGR 0 repeats the background at least, so it can only be shorter than two changes.
+  if (p.count() >= 2) {
+    Pen fresh;
+    const Parameters scratch = FromScratch(fresh, ink, style);
+    if (scratch.SequenceLength() < p.SequenceLength()) {
+      p = scratch;
+      changed = fresh;
+    }
+  }
+  pen = changed;
+  if (out) {
+    p.AppendTo(*out);
+  }
+  return p.SequenceLength();
+}
+
+std::string ResetSgr(Pen& pen, const Ink& ink, const SgrStyle& style) {
+  std::string out;
+  FromScratch(pen, ink, style).AppendTo(out);
   return out;
 }
 
-void ScreenRenderer::SetStyle(const SgrStyle& style) {
-  if (style.depth != style_.depth || style.linuxConsole != style_.linuxConsole) {
-    valid_ = false;
-  } else if (style.bitSeven != style_.bitSeven) {
-    for (int i = 0; i < ScreenCells; ++i) {
-      if (shown_[i].attribute & 0x80) {
-        stale_.set(static_cast<size_t>(i));
-      }
-    }
-    attribute_ = -1;
-  }
-  style_ = style;
-}
-
-void ScreenRenderer::MoveTo(int index, std::string& out) {
-  if (cursor_ == index) {
-    return;
-  }
-  const int row = index / ScreenColumns + 1;
-  const int column = index % ScreenColumns + 1;
-  if (cursor_ >= 0 && column == 1 && cursor_ / ScreenColumns + 2 == row) {
-    out += "\r\n";  // carriage return, line feed: column 1 of the next row
-  } else if (cursor_ >= 0 && cursor_ / ScreenColumns + 1 == row) {
-    // CHA: cursor to the column on this row
-    out += "\x1b[" + (column == 1 ? std::string() : std::to_string(column)) + 'G';
-  } else {
-    // CUP: cursor to row and column
-    out += "\x1b[" + std::to_string(row) + (column == 1 ? "" : ';' + std::to_string(column)) + 'H';
-  }
-  cursor_ = index;
-}
-
-void ScreenRenderer::Render(const TextMemory& cells, std::string& out) {
-  const bool full = !valid_;
-  if (full) {
-    // SGR 0 and ED 2: the whole terminal blank, also outside the 80 x 50 screen
-    out += "\x1b[0m\x1b[2J";
-    cursor_ = -1;
-    attribute_ = -1;
-  }
-  for (int i = 0; i < ScreenCells; ++i) {
-    const Cell& cell = cells.cells[i];
-    if (!full && cell == shown_[i] && !stale_[static_cast<size_t>(i)]) {
-      continue;
-    }
-    MoveTo(i, out);
-    if (cell.attribute != attribute_) {
-      out += SgrOf(cell.attribute, style_);
-      attribute_ = cell.attribute;
-    }
-    out += GlyphUtf8(cell.character);
-    shown_[i] = cell;
-    // Autowrap is off while the program runs: after column 80 the cursor stays there.
-    cursor_ = (i + 1) % ScreenColumns == 0 ? i : i + 1;
-  }
-  stale_.reset();
-  valid_ = true;
+std::string SgrOf(TextAttribute attribute, const SgrStyle& style) {
+  Pen pen;
+  return ResetSgr(pen, InkOf(Cell{'A', attribute}, style), style);
 }
 
 }  // namespace zel

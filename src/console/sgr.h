@@ -1,9 +1,8 @@
-// Attributes as the terminal is told them: one complete SGR sequence per attribute, and the
-// renderer that sends the difference between the text memory and what the terminal shows.
+// Attributes as the terminal is told them: the colours a cell needs, the attributes the
+// terminal draws with, and the shortest SGR from the one to the other.
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +17,9 @@ struct SgrStyle {
   ColourDepth depth = ColourDepth::Sixteen;
   BitSeven bitSeven = BitSeven::Blinking;
   bool linuxConsole = false;  // bright backgrounds through SGR 5 (the console's blink bit)
+  // ED, EL and ECH fill with the current background colour (BCE), as in every terminal ZEL
+  // knows but GNU screen.
+  bool backgroundErase = true;
   friend bool operator==(const SgrStyle&, const SgrStyle&) = default;
 };
 
@@ -27,33 +29,47 @@ constexpr int AnsiOfPc(int pc) { return (pc & 0b1010) | ((pc & 1) << 2) | ((pc >
 // The VGA palette, 0xRRGGBB, in PC order.
 extern const std::array<uint32_t, 16> VgaPalette;
 
+// The colours a cell needs on the terminal, in the terminal's terms. Foreground: ANSI 0..15 in
+// 16 colours (8..15 bold on the Linux console), PC 0..15 in true colour; -1 for a blank, whose
+// foreground never shows. Background: ANSI 0..15, on the Linux console 0..7 with blink for
+// 8..15; PC 0..15 in true colour. Blink 0 or 1; -1 for a blank, except on the Linux console,
+// where blink is the bright background.
+struct Ink {
+  int8_t foreground = -1;
+  int8_t background = 0;
+  int8_t blink = -1;
+  friend bool operator==(const Ink&, const Ink&) = default;
+};
+
+// Code page 437 bytes that show as a blank: 0, the space and 255.
+constexpr bool IsBlankGlyph(uint8_t character) {
+  return character == ' ' || character == 0 || character == 255;
+}
+
+Ink InkOf(Cell cell, const SgrStyle& style);
+
+// The attributes the terminal draws with; Unknown after SGR 0 (the terminal's own colours)
+// and before anything was sent.
+struct Pen {
+  static constexpr int8_t Unknown = -2;
+  int8_t foreground = Unknown;  // as in Ink
+  int8_t background = Unknown;
+  int8_t blink = Unknown;
+  // The Linux console's intensity, which SGR 90..97 set and 30..37 keep: a dark foreground
+  // after a bright one needs SGR 22 as well. Other terminals ignore it.
+  int8_t bold = Unknown;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// Makes `pen` draw `ink` with the shortest SGR: only the parameters that change, or SGR 0 and
+// what the ink needs when that is shorter. Appends it to `out` unless that is null; returns its
+// length (0 when the pen draws the ink already).
+size_t ChangePen(Pen& pen, const Ink& ink, const SgrStyle& style, std::string* out);
+
+// The SGR that sets the ink from scratch: SGR 0, then what it needs.
+std::string ResetSgr(Pen& pen, const Ink& ink, const SgrStyle& style);
+
 // "\x1b[0;...m" that sets exactly this attribute (reset, blink, foreground, background).
 std::string SgrOf(TextAttribute attribute, const SgrStyle& style);
-
-// Keeps what the terminal shows and writes only what changed.
-class ScreenRenderer {
- public:
-  explicit ScreenRenderer(SgrStyle style = {}) : style_(style) {}
-
-  // The next Render repaints every cell (start, resize, resume).
-  void Invalidate() { valid_ = false; }
-  // A new colour depth repaints every cell; a new meaning of bit 7 only the cells that have it.
-  void SetStyle(const SgrStyle& style);
-  const SgrStyle& style() const { return style_; }
-
-  // Appends to `out` the bytes that bring the terminal from what it shows to `cells`: cursor
-  // moves only where a run of changed cells starts, SGR only where the attribute changes.
-  void Render(const TextMemory& cells, std::string& out);
-
- private:
-  void MoveTo(int index, std::string& out);
-
-  SgrStyle style_;
-  std::array<Cell, ScreenCells> shown_{};
-  std::bitset<ScreenCells> stale_;  // shown, but no longer meaning what the terminal shows
-  bool valid_ = false;
-  int cursor_ = -1;     // cell index the terminal's cursor is at; -1 unknown
-  int attribute_ = -1;  // attribute the terminal draws with; -1 unknown
-};
 
 }  // namespace zel

@@ -21,7 +21,7 @@
 
 #include "console/backend.h"
 #include "console/key_decoder.h"
-#include "console/sgr.h"
+#include "console/screen_renderer.h"
 
 namespace zel {
 
@@ -246,6 +246,10 @@ TerminalBackend::TerminalBackend() {
   }
   const char* term = std::getenv("TERM");
   style.linuxConsole = term && std::strcmp(term, "linux") == 0;
+  // GNU screen erases in the default colours unless told otherwise (its defbce is off); tmux,
+  // which may also call itself "screen", fills with the background as every other terminal.
+  style.backgroundErase =
+      !(term && std::strncmp(term, "screen", 6) == 0 && std::getenv("STY") != nullptr);
   renderer_.SetStyle(style);
   KeyDecoderOptions options;
   options.escWait = EscWaitFromEnvironment();
@@ -356,6 +360,7 @@ void TerminalBackend::ReadSize() {
     columns_ = size.ws_col;
     rows_ = size.ws_row;
   }
+  renderer_.SetTerminalSize(columns_, rows_);
 }
 
 bool TerminalBackend::ReadInput(milliseconds timeout) {

@@ -85,7 +85,8 @@ void NumberField(int column, int row, int minValue, int maxValue, int digits) {
   } else {
     value = NumberToText(static_cast<int16_t>(number));  // "0640" is stored as "640"
   }
-  if (value != previous) {
+  // A number entered states the value, even the one there was: the file then holds it.
+  if (value != previous || value.stated() != previous.stated()) {
     modified = true;
   }
   WriteAt(column, row, std::string(7, ' '), ErasedAttribute);

@@ -103,7 +103,7 @@ Header HeaderOf(std::string_view line) {
   if (start == std::string_view::npos || line[start] != '[') {
     return Header::None;
   }
-  std::string_view word = line.substr(start, line.find_first_of(" \t;=", start) - start);
+  std::string_view word = line.substr(start, line.find_first_of(" \t;=\r", start) - start);
   if (word.size() < 3 || word.back() != ']') {
     return Header::None;
   }
@@ -181,12 +181,13 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// Without the blanks and tabs around it, nor the carriage return of a line end.
 std::string_view TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
+  const size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) {
     return {};
   }
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 // Directives whose value the shell reads to the end of the line, a comment included.
@@ -268,6 +269,9 @@ class Scanner {
       TakeIntoFirstWord(ch);
       if (ch == '=') {
         ReadValue();
+        // What follows a value that ended at a carriage return is a line of its own.
+        line_.Clear();
+        valueLine_ = false;
         RestartName();
       } else if (ch == '\n') {
         EndLineWithoutValue();
@@ -303,9 +307,9 @@ class Scanner {
         LineRead();
       }
       atEnd_ = true;
-    } else if (c != '\r') {
+    } else {
       line_.Add(static_cast<char>(c));
-      ++lineLength_;
+      lineLength_ += c != '\r';
     }
     return c;
   }
@@ -385,9 +389,14 @@ class Scanner {
     }
   }
 
-  // The current line into the store of kept lines, or counted as not kept.
+  // The current line into the store of kept lines, or counted as not kept. A carriage return
+  // inside it stays (the shell ends a line there), the one before its line feed does not.
   bool Keep(int part) {
-    if (!result_.kept.Add(part, line_.view())) {
+    std::string_view line = line_.view();
+    if (line.ends_with('\r')) {
+      line.remove_suffix(1);
+    }
+    if (!result_.kept.Add(part, line)) {
       NotKept();
       return false;
     }
@@ -708,9 +717,9 @@ class Scanner {
   bool secondary_ = false;
   bool skipped_ = false;  // in a section the shell skips
   Collected<NameLength> name_;
-  // The bytes of the current line but its line end; one more than a kept line may have, so
-  // that a longer line shows.
-  Collected<MaxLineLength + 1> line_;
+  // The bytes of the current line but its line feed; two more than a kept line may have, so
+  // that a longer line shows past its carriage return.
+  Collected<MaxLineLength + 2> line_;
   bool lineEnded_ = false;
   bool valueLine_ = false;  // the current line had an "="
   int lineNumber_ = 1;

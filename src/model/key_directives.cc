@@ -234,17 +234,20 @@ std::string KeyNameOf(uint8_t scanCode, uint8_t charCode) {
       return std::string(row.name);
     }
   }
-  if (scanCode < 58 && charCode == 255) {
-    return "255";  // the character code: the shell reads no name for it
+  if (scanCode >= 58 || charCode <= 31) {
+    return {};
   }
-  if (scanCode < 58 && charCode > 31) {
-    char c = static_cast<char>(charCode);
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
+  // A letter is its name. Any other character is its code: the shell has no names for
+  // punctuation, the blank or codes above 127, refuses 0 and @ alone, and reads a lone digit
+  // 1..9 as the code it spells (1 is Ctrl-A), so '1' is written as 49.
+  char c = static_cast<char>(charCode);
+  if (c >= 'a' && c <= 'z') {
+    c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (c >= 'A' && c <= 'Z') {
     return std::string(1, c);
   }
-  return {};
+  return std::to_string(charCode);
 }
 
 }  // namespace zel

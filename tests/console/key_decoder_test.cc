@@ -201,7 +201,7 @@ constexpr DecodeCase xtermModifyOtherKeys[] = {
     {"\x1b[27;5;105~", "Ctrl-I"    },
     {"\x1b[27;5;109~", "Ctrl-M"    },
     {"\x1b[27;5;106~", "Ctrl-J"    },
-    {"\x1b[27;2;32~",  " "         },
+    {"\x1b[27;2;32~",  "32"        },
 };
 
 // kitty with flags 1 (disambiguate): Enter, Tab and Backspace stay legacy.

@@ -1,4 +1,4 @@
-// Attributes to SGR in every mode, and the renderer's diff against what the terminal shows.
+// Attributes to SGR in every mode, and the shortest SGR from one pen to the next.
 #include "console/sgr.h"
 
 #include <gtest/gtest.h>
@@ -61,108 +61,58 @@ TEST(SgrOf, GivesTheVgaPaletteInTrueColour) {
   }
 }
 
-TextMemory BlankScreen() {
-  TextMemory m;
-  m.cells.fill(Cell{' ', 7});
-  return m;
-}
+// Pens as the terminal may hold them.
+constexpr Pen Unknown{};
+constexpr Pen GreyOnBlack{7, 0, 0, 0};       // 16 colours: ANSI light grey on black
+constexpr Pen WhiteOnBlueBold{15, 4, 0, 1};  // the Linux console: 97 set the intensity
+constexpr Pen TrueWhiteOnBlue{15, 1, 0, 0};  // true colour: PC white on PC blue
+constexpr Pen BlinkingGreyOnBlack{7, 0, 1, 0};
 
-void Put(TextMemory& m, int column, int row, std::string_view text, TextAttribute a) {
-  int i = (row - 1) * ScreenColumns + column - 1;
-  for (char c : text) {
-    m.cells[i++] = Cell{static_cast<uint8_t>(c), a};
-  }
-}
+constexpr SgrStyle Sixteen{ColourDepth::Sixteen, BitSeven::Blinking, false};
+constexpr SgrStyle SixteenBright{ColourDepth::Sixteen, BitSeven::BrightBackground, false};
+constexpr SgrStyle LinuxBright{ColourDepth::Sixteen, BitSeven::BrightBackground, true};
+constexpr SgrStyle TrueColour{ColourDepth::TrueColour, BitSeven::Blinking, false};
 
-TEST(ScreenRenderer, WritesOnlyTheCellsThatChanged) {
-  ScreenRenderer r;
-  TextMemory m = BlankScreen();
-  std::string out;
-  r.Render(m, out);
-  EXPECT_TRUE(out.starts_with("\x1b[0m\x1b[2J\x1b[1H\x1b[0;37;40m"));
+struct PenCase {
+  const char* what;
+  Pen pen;
+  Cell cell;
+  SgrStyle style;
+  std::string_view sgr;
+  Pen after;
+};
+// clang-format off
+const PenCase penCases[] = {
+  {"nothing known: SGR 0 is shorter than 25",  Unknown,             {'a', 0x07}, Sixteen,       "\x1b[0;37;40m", {7, 0, 0, 0}},
+  {"only the foreground changes",              GreyOnBlack,         {'a', 0x0F}, Sixteen,       "\x1b[97m",      {15, 0, 0, 0}},
+  {"a blank needs no foreground",              GreyOnBlack,         {' ', 0x1E}, Sixteen,       "\x1b[44m",      {7, 4, 0, 0}},
+  {"nor blink, nor 0 and 255",                 GreyOnBlack,         {0,   0x8F}, Sixteen,       "",               {7, 0, 0, 0}},
+  {"the pen draws it already",                 GreyOnBlack,         {'a', 0x07}, Sixteen,       "",               {7, 0, 0, 0}},
+  {"blink off and two colours: SGR 0 instead", BlinkingGreyOnBlack, {'a', 0x4F}, Sixteen,       "\x1b[0;97;41m", {15, 1, 0, 0}},
+  {"bit 7 as a bright background",             GreyOnBlack,         {'a', 0x97}, SixteenBright, "\x1b[104m",     {7, 12, 0, 0}},
+  {"Linux: dark after bright clears bold",     WhiteOnBlueBold,     {'a', 0x17}, LinuxBright,   "\x1b[22;37m",   {7, 4, 0, 0}},
+  {"Linux: a bright blank background blinks",  WhiteOnBlueBold,     {' ', 0x90}, LinuxBright,   "\x1b[5m",       {15, 4, 1, 1}},
+  {"Linux: bright after dark sets it again",   GreyOnBlack,         {'a', 0x0E}, LinuxBright,   "\x1b[93m",      {11, 0, 0, 1}},
+  {"true colour: the foreground alone",        TrueWhiteOnBlue,     {'a', 0x1E}, TrueColour,    "\x1b[38;2;255;255;85m", {14, 1, 0, 0}},
+  {"true colour: a blank's background alone",  TrueWhiteOnBlue,     {' ', 0x4E}, TrueColour,    "\x1b[48;2;170;0;0m",    {15, 4, 0, 0}},
+};
+// clang-format on
 
-  out.clear();
-  r.Render(m, out);
-  EXPECT_EQ(out, "");
-
-  Put(m, 5, 12, "abc", 7);
-  out.clear();
-  r.Render(m, out);
-  EXPECT_EQ(out, "\x1b[12;5Habc");
-
-  Put(m, 9, 12, "de", 0x1F);  // same row, after a gap: a column move and one SGR
-  Put(m, 80, 12, "x", 0x1F);
-  Put(m, 1, 13, "y", 0x1F);  // next row, first column: CR LF
-  Put(m, 2, 13, "\xC9", 0x1F);
-  out.clear();
-  r.Render(m, out);
-  EXPECT_EQ(out, "\x1b[9G\x1b[0;97;44mde\x1b[80Gx\r\ny\xE2\x95\x94");
-}
-
-TEST(ScreenRenderer, RepaintsEverythingAfterInvalidate) {
-  ScreenRenderer r;
-  TextMemory m = BlankScreen();
-  std::string out;
-  r.Render(m, out);
-  const size_t first = out.size();
-  r.Invalidate();
-  out.clear();
-  r.Render(m, out);
-  EXPECT_EQ(out.size(), first);
-}
-
-TEST(ScreenRenderer, RedrawsOnlyBitSevenCellsWhenItsMeaningChanges) {
-  ScreenRenderer r;
-  TextMemory m = BlankScreen();
-  Put(m, 10, 3, "AB", 0xCE);
-  Put(m, 20, 3, "C", 0x4E);
-  std::string out;
-  r.Render(m, out);
-  r.SetStyle({ColourDepth::Sixteen, BitSeven::BrightBackground, false});
-  out.clear();
-  r.Render(m, out);
-  EXPECT_EQ(out, "\x1b[3;10H\x1b[0;93;101mAB");
-}
-
-TEST(ScreenRenderer, SendsNoControlByteFromCellContent) {
-  TextMemory m;
-  for (int i = 0; i < ScreenCells; ++i) {
-    m.cells[i] = Cell{static_cast<uint8_t>(i % 256), static_cast<TextAttribute>((i / 7) % 256)};
-  }
-  for (ColourDepth depth : {ColourDepth::Sixteen, ColourDepth::TrueColour}) {
-    ScreenRenderer r({depth, BitSeven::Blinking, false});
+TEST(ChangePen, SendsOnlyWhatTheCellShowsAndDiffersOrStartsAfresh) {
+  for (const PenCase& c : penCases) {
+    SCOPED_TRACE(c.what);
+    Pen pen = c.pen;
     std::string out;
-    r.Render(m, out);
-    // Take out the renderer's own sequences (CSI ... final) and line moves; what is left is
-    // glyphs, and not one of them may be C0, DEL or C1.
-    std::u32string glyphs;
-    for (size_t i = 0; i < out.size();) {
-      const auto c = static_cast<unsigned char>(out[i]);
-      if (c == 0x1B) {
-        ASSERT_EQ(out[i + 1], '[') << "at " << i;
-        size_t j = i + 2;
-        while (j < out.size() && out[j] >= 0x30 && out[j] <= 0x3F) {
-          ++j;
-        }
-        ASSERT_LT(j, out.size());
-        ASSERT_GE(out[j], 0x40);
-        i = j + 1;
-      } else if (c == '\r' && out[i + 1] == '\n') {
-        i += 2;
-      } else {
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t u = length == 1 ? c : c & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) {
-          u = (u << 6) | (static_cast<unsigned char>(out[i + k]) & 0x3F);
-        }
-        glyphs += u;
-        i += length;
-      }
+    EXPECT_EQ(ChangePen(pen, InkOf(c.cell, c.style), c.style, &out), c.sgr.size());
+    EXPECT_EQ(out, c.sgr);
+    EXPECT_EQ(pen.foreground, c.after.foreground);
+    EXPECT_EQ(pen.background, c.after.background);
+    EXPECT_EQ(pen.blink, c.after.blink);
+    if (c.style.linuxConsole) {
+      EXPECT_EQ(pen.bold, c.after.bold);
     }
-    ASSERT_EQ(glyphs.size(), static_cast<size_t>(ScreenCells));
-    for (char32_t u : glyphs) {
-      EXPECT_FALSE(u < 0x20 || (u >= 0x7F && u < 0xA0)) << static_cast<uint32_t>(u);
-    }
+    // The pen now draws the cell: nothing more to send.
+    EXPECT_EQ(ChangePen(pen, InkOf(c.cell, c.style), c.style, nullptr), 0u);
   }
 }
 

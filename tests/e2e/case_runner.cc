@@ -291,8 +291,9 @@ void RunCaseFolder(const std::string& folderName) {
       }
       int column = 0, row = 0, attribute = 0;
       ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %d", &column, &row, &attribute), 3) << line;
-      EXPECT_EQ(session.PcAttributeAt(column, row), attribute)
-          << "cell " << column << "," << row << " (" << session.CellAt(column, row).glyph << ")";
+      EXPECT_TRUE(session.LooksLike(column, row, attribute))
+          << "cell " << column << "," << row << " (" << session.CellAt(column, row).glyph
+          << ") shows attribute " << session.PcAttributeAt(column, row) << ", not " << attribute;
     }
   }
 

@@ -127,10 +127,10 @@ TEST(ConsoleDemo, DrawsTheWindowWithItsShadowAndTitle) {
   EXPECT_EQ(s.CellAt(58, 9).glyph, "╔");
   EXPECT_EQ(s.PcAttributeAt(58, 9), 5 * 16 + 2);
   EXPECT_EQ(s.RowText(9).substr(s.RowText(9).find("╔")), "╔ Group ═══════════╗");
-  EXPECT_EQ(s.PcAttributeAt(59, 9), 95);
+  EXPECT_TRUE(s.LooksLike(59, 9, 95));
   EXPECT_EQ(s.PcAttributeAt(64, 9), 95);
   EXPECT_EQ(s.CellAt(58, 18).glyph, " ");  // the shadow starts one column in
-  EXPECT_EQ(s.PcAttributeAt(60, 12), 0);   // the interior
+  EXPECT_TRUE(s.LooksLike(60, 12, 0));     // the interior
 }
 
 struct KeyCase {
@@ -228,6 +228,57 @@ TEST(ConsoleDemo, SuspendGivesTheTerminalBackAndResumeRepaints) {
   EXPECT_TRUE(s.WaitForText("scan 61 char 0"));
   s.SendKey("Alt-X");
   ExpectEnds(s, 0);
+}
+
+// Erasing sequences in the output: EL, ECH, and ED in other than the terminal's own colours.
+int ColouredErases(const std::string& out) {
+  int erases = 0;
+  for (size_t i = out.find("\x1b["); i != std::string::npos; i = out.find("\x1b[", i + 2)) {
+    size_t final = i + 2;
+    while (final < out.size() && out[final] >= 0x30 && out[final] <= 0x3F) {
+      ++final;
+    }
+    if (final == out.size()) {
+      break;
+    }
+    const bool defaultColours = i >= 4 && out.compare(i - 4, 4, "\x1b[0m") == 0;
+    erases += out[final] == 'K' || out[final] == 'X' || (out[final] == 'J' && !defaultColours);
+  }
+  return erases;
+}
+
+TEST(ConsoleDemo, ErasesInColourOnlyWhereTheTerminalFillsWithItAndWithinTheScreen) {
+  struct Case {
+    const char* what;
+    int columns, rows;
+    std::vector<std::pair<std::string, std::string>> env;
+    bool colouredErases;
+  };
+  const Case cases[] = {
+      {"80 x 50",                    80,  50, {},                                                       true },
+      {"tmux under the name screen", 80,  50, {{"TERM", "screen"}},                                     true },
+      {"GNU screen",                 80,  50, {{"TERM", "screen.xterm-256color"}, {"STY", "42.pts-1"}}, false},
+      {"a larger terminal",          100, 60, {},                                                       true },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SessionOptions o = Demo({}, c.columns, c.rows);
+    o.env = c.env;
+    PtySession s(o);
+    ASSERT_TRUE(s.WaitForText(Title));
+    s.WaitQuiet();
+    EXPECT_EQ(ColouredErases(s.Output()) > 0, c.colouredErases);
+    EXPECT_EQ(s.PcAttributeAt(78, 12), 5);  // the window's shadow
+    EXPECT_TRUE(s.LooksLike(60, 12, 0));    // its interior
+    EXPECT_TRUE(s.LooksLike(40, 1, 0x1F));  // the title row
+    // Past the 80 x 50 screen the terminal stays blank in its own colours.
+    for (int row = 1; row <= c.rows; ++row) {
+      for (int column = row <= 50 ? 81 : 1; column <= c.columns; ++column) {
+        const CellInfo cell = s.CellAt(column, row);
+        ASSERT_TRUE(cell.glyph == " " && cell.bg == -1) << column << "," << row;
+      }
+    }
+  }
 }
 
 TEST(ConsoleDemo, ASmallTerminalShowsTheSizeNoticeUntilItIsLargeEnough) {

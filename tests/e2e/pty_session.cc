@@ -534,6 +534,25 @@ int PtySession::PcAttributeAt(int column, int row) const {
   return background * 16 + PcColourOfAnsi(c.fg);
 }
 
+bool PtySession::LooksLike(int column, int row, int attribute) const {
+  const CellInfo c = CellAt(column, row);
+  if (c.glyph != " ") {
+    return PcAttributeAt(column, row) == attribute;
+  }
+  if (c.bg < 0 || c.bg > 15 || c.reverse) {
+    return false;
+  }
+  const int shown = PcColourOfAnsi(c.bg);
+  const int background = (attribute >> 4) & 7;
+  const bool bitSeven = (attribute & 0x80) != 0;
+  if (!bitSeven) {
+    return shown == background;
+  }
+  // Bit 7 is a bright background, or a blink (on the Linux console the blink that makes the
+  // background bright).
+  return shown == background || (shown == background + 8 && !c.blink);
+}
+
 bool PtySession::CookedMode() const {
   termios t{};
   if (tcgetattr(master_, &t) != 0) {

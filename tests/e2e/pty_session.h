@@ -99,6 +99,10 @@ class PtySession {
   // The PC attribute that produced the cell: background x 16 + foreground, with a blinking
   // cell's bit 7 set; -1 when a colour is the terminal's default or not one of the 16.
   int PcAttributeAt(int column, int row) const;
+  // The cell looks as `attribute` draws it. A glyph shows all of it (PcAttributeAt); a blank
+  // only its background: its foreground may be anything, and so may a blink that bit 7 asks
+  // for, since a blank does not blink.
+  bool LooksLike(int column, int row, int attribute) const;
   bool AltScreen() const { return altScreen_; }
   // The terminal's line discipline echoes and edits lines again (no raw mode left behind).
   bool CookedMode() const;

@@ -34,45 +34,46 @@ struct NumberCase {
   std::string_view keys;
   std::string_view value;
   bool modified;
+  bool stated;  // a number within the bounds was entered, even the one there was
 };
 
 // The previous values are the defaults: DirHistory "256", Alias "1024", BeepLength "2".
 // clang-format off
 constexpr NumberCase numberCases[] = {
-// directive   keys                          value     modified
-  {DirHistory, "5 0 0 Enter",                "500",    true },
-  {DirHistory, "9 9 9 9 Enter",              "256",    false},  // above the bound
-  {DirHistory, "1 2 7 Enter",                "256",    false},  // below the bound
-  {DirHistory, "2 5 5 Enter",                "256",    false},  // below the bound
-  {DirHistory, "2 0 4 8 Enter",              "2048",   true },
-  {DirHistory, "2 0 4 9 Enter",              "256",    false},
-  {DirHistory, "Enter",                      "256",    false},
-  {DirHistory, "1 0 0 0 0 Enter",            "1000",   true },  // the fifth digit refused
-  {DirHistory, "a Space 5 x 1 - 2 Enter",    "512",    true },
-  {DirHistory, "Up F1 Del 3 Left 0 0 Enter", "300",    true },
-  {DirHistory, "5 0 0 Esc Enter",            "256",    false},
-  {DirHistory, "5 0 0 Esc 3 0 0 Enter",      "300",    true },
-  {DirHistory, "5 0 9 Bksp 0 Enter",         "500",    true },
-  {DirHistory, "Bksp Bksp 7 0 0 Enter",      "700",    true },
-  {DirHistory, "2 5 6 Enter",                "256",    false},  // the same text again
-  {DirHistory, "0 2 5 6 Enter",              "256",    false},  // the default, spelt with a zero
-  {DirHistory, "0 6 4 0 Enter",              "640",    true },
-  {DirHistory, "0 0 0 0 Enter",              "256",    false},  // 0: below the bound
-  {Alias,      "0 0 5 1 2 Enter",            "512",    true },
-  {Alias,      "3 2 7 6 7 Enter",            "32767",  true },
-  {Alias,      "9 9 9 9 9 Enter",            "1024",   false},
-  {Alias,      "3 2 7 6 8 Enter",            "1024",   false},
-  {BeepLength, "Enter",                      "2",      false},  // empty, though 0 is allowed
-  {BeepLength, "4 Esc Enter",                "2",      false},
-  {BeepLength, "0 Enter",                    "0",      true },
-  {BeepLength, "0 0 Enter",                  "0",      true },
-  {BeepLength, "0 7 Enter",                  "7",      true },
-  {BeepLength, "9 9 9 Enter",                "2",      false},  // 99: above the bound
-  {BeepLength, "5 4 Enter",                  "54",     true },
-  {BeepLength, "5 5 Enter",                  "2",      false},
-  {StackSize,  "1 6 3 8 4 Enter",            "16384",  true },
-  {StackSize,  "1 6 3 8 5 Enter",            "8192",   false},
-  {StackSize,  "4 0 9 6 Enter",              "8192",   false},
+// directive   keys                          value     modified stated
+  {DirHistory, "5 0 0 Enter",                "500",    true,  true },
+  {DirHistory, "9 9 9 9 Enter",              "256",    false, false},  // above the bound
+  {DirHistory, "1 2 7 Enter",                "256",    false, false},  // below the bound
+  {DirHistory, "2 5 5 Enter",                "256",    false, false},  // below the bound
+  {DirHistory, "2 0 4 8 Enter",              "2048",   true,  true },
+  {DirHistory, "2 0 4 9 Enter",              "256",    false, false},
+  {DirHistory, "Enter",                      "256",    false, false},
+  {DirHistory, "1 0 0 0 0 Enter",            "1000",   true,  true },  // the fifth digit refused
+  {DirHistory, "a Space 5 x 1 - 2 Enter",    "512",    true,  true },
+  {DirHistory, "Up F1 Del 3 Left 0 0 Enter", "300",    true,  true },
+  {DirHistory, "5 0 0 Esc Enter",            "256",    false, false},
+  {DirHistory, "5 0 0 Esc 3 0 0 Enter",      "300",    true,  true },
+  {DirHistory, "5 0 9 Bksp 0 Enter",         "500",    true,  true },
+  {DirHistory, "Bksp Bksp 7 0 0 Enter",      "700",    true,  true },
+  {DirHistory, "2 5 6 Enter",                "256",    true,  true },  // the same text again, now stated
+  {DirHistory, "0 2 5 6 Enter",              "256",    true,  true },  // the default, spelt with a zero, stated
+  {DirHistory, "0 6 4 0 Enter",              "640",    true,  true },
+  {DirHistory, "0 0 0 0 Enter",              "256",    false, false},  // 0: below the bound
+  {Alias,      "0 0 5 1 2 Enter",            "512",    true,  true },
+  {Alias,      "3 2 7 6 7 Enter",            "32767",  true,  true },
+  {Alias,      "9 9 9 9 9 Enter",            "1024",   false, false},
+  {Alias,      "3 2 7 6 8 Enter",            "1024",   false, false},
+  {BeepLength, "Enter",                      "2",      false, false},  // empty, though 0 is allowed
+  {BeepLength, "4 Esc Enter",                "2",      false, false},
+  {BeepLength, "0 Enter",                    "0",      true,  true },
+  {BeepLength, "0 0 Enter",                  "0",      true,  true },
+  {BeepLength, "0 7 Enter",                  "7",      true,  true },
+  {BeepLength, "9 9 9 Enter",                "2",      false, false},  // 99: above the bound
+  {BeepLength, "5 4 Enter",                  "54",     true,  true },
+  {BeepLength, "5 5 Enter",                  "2",      false, false},
+  {StackSize,  "1 6 3 8 4 Enter",            "16384",  true,  true },
+  {StackSize,  "1 6 3 8 5 Enter",            "8192",   false, false},
+  {StackSize,  "4 0 9 6 Enter",              "8192",   false, false},
 };
 // clang-format on
 
@@ -84,6 +85,7 @@ TEST_F(NumberFieldTest, StoresTheTypedTextWithinTheBoundsOnly) {
     RunNumberField(c.n);
     EXPECT_EQ(CurrentValue(c.n).view(), c.value);
     EXPECT_EQ(modified, c.modified);
+    EXPECT_EQ(CurrentValue(c.n).stated(), c.stated);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }

@@ -8,6 +8,7 @@
 #include "inifile/ini_file.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
+#include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
 
@@ -71,6 +72,15 @@ void CheckModel() {
     if (catalogue.kind[n] == ValueKind::Color) {
       Require(catalogue.minValue[n] >= 0 && catalogue.minValue[n] <= 15);
       Require(catalogue.maxValue[n] >= 0 && catalogue.maxValue[n] <= 15);
+    }
+  }
+  // Every line a save writes from the model is one the shell reads.
+  for (int i = 0; i < keptLines.count(); ++i) {
+    Require(keptLines.TextOf(i).size() <= MaxLineLength);
+  }
+  for (int section : {Primary, Secondary}) {
+    for (DirectiveNumber n = 1; n < GeneralSlots; ++n) {
+      Require(DirectiveName(n).size() + 3 + ValueOf(section, n).size() <= MaxLineLength);
     }
   }
   Require(currentSection == Primary || currentSection == Secondary);

@@ -190,13 +190,18 @@ TEST_F(IniReader, StatesTheValuesOfItsLinesButNotOfEmptyOrRefusedOnes) {
   }
 }
 
-// ChangeTitle is kept: a tab ends the name for the shell, but not for the reader.
-TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
-  Load("kept_lines.ini");
+// The kept lines of the model, part and text.
+std::vector<std::pair<int, std::string>> KeptLinesNow() {
   std::vector<std::pair<int, std::string>> kept;
   for (int i = 0; i < keptLines.count(); ++i) {
     kept.emplace_back(keptLines.PartOf(i), keptLines.TextOf(i));
   }
+  return kept;
+}
+
+// ChangeTitle is kept: a tab ends the name for the shell, but not for the reader.
+TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
+  Load("kept_lines.ini");
   const std::vector<std::pair<int, std::string>> expected = {
       {Primary,         "CompleteHidden = Yes   ; a comment that stays with its line"},
       {SkippedSections, "[4NT]   ; read by another shell"                            },
@@ -208,7 +213,7 @@ TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
       {Secondary,       "Reduce = No"                                                },
       {Secondary,       "ChangeTitle\t= No"                                          },
   };
-  EXPECT_EQ(kept, expected);
+  EXPECT_EQ(KeptLinesNow(), expected);
   EXPECT_EQ(LastLoadNotKept().count, 0);
 }
 
@@ -237,6 +242,26 @@ TEST_F(IniReader, TakesTheFirstWordOfALineAsItsSectionHeader) {
     EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");
     EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), c.secondary ? "1024" : "2048");
     EXPECT_EQ(ValueOf(Secondary, NumberOf("History")).view(), c.secondary ? "2048" : "1024");
+  }
+}
+
+// The shell ends a line at a lone carriage return; a kept line keeps it, so that a save
+// gives the shell the same lines and the reader the same kept line.
+TEST_F(IniReader, KeepsALoneCarriageReturnInsideAKeptLine) {
+  struct CarriageReturnCase {
+    std::string_view file;
+    std::vector<std::pair<int, std::string>> kept;
+  };
+  const CarriageReturnCase cases[] = {
+      {"Foo = 1\rBar = 2\r\n",            {{Primary, "Foo = 1\rBar = 2"}}                          },
+      {"History = 2048 ; c\rFoo = 2\r\n", {{Primary, "Foo = 2"}}                                   },
+      {"[Odd]\rx\r\nA=1\r\n",             {{SkippedSections, "[Odd]\rx"}, {SkippedSections, "A=1"}}},
+  };
+  for (const CarriageReturnCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    ResetModelForLoad();
+    ReadIniBuffer(c.file);
+    EXPECT_EQ(KeptLinesNow(), c.kept);
   }
 }
 

@@ -92,7 +92,7 @@ struct EditCase {
 constexpr EditCase editCases[] = {
 // group row keys               value          modified
   {1,  10, "2 0 4 8 Enter",     "2048",        true },  // Number: the field stores the entry
-  {1,  10, "1 0 2 4 Enter",     "1024",        false},  // ... and sets modified only on a change
+  {1,  10, "1 0 2 4 Enter",     "1024",        true },  // ... even the default, which it states
   {1,  11, "",                  "Yes",         true },  // YesNo
   {1,  20, "",                  "1",           true },  // YesNoRegion
   {2,  1,  "",                  "Auto",        true },  // YesNoAuto
