@@ -14,6 +14,21 @@ namespace zel {
 namespace {
 
 std::deque<Change> history;
+size_t historyBytes = 0;
+
+size_t BytesOf(const Change& change) {
+  size_t bytes = sizeof(Change);
+  for (const EarlierValue& v : change.values) {
+    bytes += sizeof(v) + v.text.capacity();
+  }
+  for (const EarlierKeyList& list : change.keyLists) {
+    bytes += sizeof(list) + list.rows.size() * sizeof(KeyAssignment);
+  }
+  for (const EarlierColorDir& table : change.colorDirs) {
+    bytes += sizeof(table) + table.groups.size() * sizeof(ColorDirGroup);
+  }
+  return bytes;
+}
 
 bool SameValue(const EarlierValue& earlier, const ValueText& now) {
   return earlier.stated == now.stated() && earlier.text == now.view();
@@ -50,8 +65,7 @@ EarlierKeyList SaveKeyList(int section) {
 EarlierColorDir SaveColorDir(int section) {
   const ColorDirTable& table = colorDirTables[section];
   return {section,
-          std::vector<ColorDirGroup>(table.groups + 1, table.groups + 1 + table.groupsInUse),
-          colorDirText[section].str()};
+          std::vector<ColorDirGroup>(table.groups + 1, table.groups + 1 + table.groupsInUse)};
 }
 
 void Restore(const EarlierValue& earlier, int section) {
@@ -78,7 +92,7 @@ void Restore(const EarlierColorDir& earlier) {
   }
   std::copy(earlier.groups.begin(), earlier.groups.end(), table.groups + 1);
   table.groupsInUse = static_cast<int>(earlier.groups.size());
-  colorDirText[earlier.section] = earlier.text;
+  BuildColorDir(earlier.section);
 }
 
 }  // namespace
@@ -140,8 +154,10 @@ void RecordChange(Change before) {
                                                            : before.keyLists[0].section)
                                 : currentSection;
   }
+  historyBytes += BytesOf(before);
   history.push_back(std::move(before));
-  if (history.size() > UndoDepth) {
+  while (history.size() > UndoDepth || (historyBytes > UndoBytes && history.size() > 1)) {
+    historyBytes -= BytesOf(history.front());
     history.pop_front();
   }
 }
@@ -150,6 +166,7 @@ bool TakeBackLastChange(Change& taken) {
   if (history.empty()) {
     return false;
   }
+  historyBytes -= BytesOf(history.back());
   taken = std::move(history.back());
   history.pop_back();
   for (const EarlierValue& earlier : taken.values) {
@@ -166,6 +183,9 @@ bool TakeBackLastChange(Change& taken) {
 
 size_t RecordedChanges() { return history.size(); }
 
-void ClearUndoHistory() { history.clear(); }
+void ClearUndoHistory() {
+  history.clear();
+  historyBytes = 0;
+}
 
 }  // namespace zel

@@ -13,8 +13,11 @@
 
 namespace zel {
 
-// How many changes the history keeps; the oldest goes when one more is recorded.
+// How many changes the history keeps; the oldest goes when one more is recorded, and also
+// while the history holds more than UndoBytes (only values of hundreds of characters, changed
+// a hundred times over, come near it).
 constexpr size_t UndoDepth = 100;
+constexpr size_t UndoBytes = 1024 * 1024;
 
 enum class ChangeKind { Value, ResetItem, ResetAll, KeyList, ColorDir };
 
@@ -30,10 +33,11 @@ struct EarlierKeyList {
   int cursor;
 };
 
+// The text is built again from the groups when they are put back, as every redraw of the
+// ColorDir screen builds it.
 struct EarlierColorDir {
   int section;
   std::vector<ColorDirGroup> groups;  // groups 1..groupsInUse
-  std::string text;
 };
 
 struct Change {
@@ -49,7 +53,7 @@ struct Change {
 };
 
 // What a change may alter, taken just before it: one value of the section, every value of
-// the section, both key lists, both ColorDir tables with their texts.
+// the section, both key lists, both ColorDir tables.
 Change BeforeValueChange(ChangeKind kind, int section, DirectiveNumber number);
 Change BeforeResetAll(int section);
 Change BeforeKeyListChange();

@@ -103,7 +103,7 @@ TEST_F(UndoHistoryTest, KeyListsAndColorDirTablesComeBackWithTheSectionTheyChang
   ExpectTakenBack(ChangeKind::ColorDir, Primary, ColorDirDirective);
   EXPECT_EQ(colorDirTables[Primary].groupsInUse, 1);
   EXPECT_EQ(colorDirTables[Primary].groups[1].foreground, 12);
-  EXPECT_EQ(colorDirText[Primary], "EXE:12;");
+  EXPECT_EQ(colorDirText[Primary], "EXE:12;");  // built again from the table
 
   ExpectTakenBack(ChangeKind::KeyList, Secondary, 0);
   const KeyAssignmentList& list = keyLists[Secondary];
@@ -127,6 +127,23 @@ TEST_F(UndoHistoryTest, TheOldestChangeGoesBeyondTheDepth) {
   EXPECT_EQ(steps, UndoDepth);
   // Back to the value after the fifth change, the first one still held.
   EXPECT_EQ(ValueOf(Primary, History), "1004");
+}
+
+TEST_F(UndoHistoryTest, HugeChangesAreKeptWithinTheByteBound) {
+  // Every value of the section 511 characters long, reset again and again: about 60 KB a step.
+  for (size_t i = 0; i < UndoDepth; ++i) {
+    for (DirectiveNumber n = 1; n < GeneralSlots - 1; ++n) {
+      ValueOf(Primary, n) = std::string(MaxValueLength, static_cast<char>('a' + i % 26));
+    }
+    RecordChange(BeforeResetAll(Primary));  // nothing changed yet: no step
+    Change before = BeforeResetAll(Primary);
+    ResetSectionValues(Primary);
+    RecordChange(std::move(before));
+  }
+  EXPECT_LT(RecordedChanges() * 119 * MaxValueLength, UndoBytes);
+  EXPECT_GT(RecordedChanges(), 10u);
+  ExpectTakenBack(ChangeKind::ResetAll, Primary, 0);
+  EXPECT_EQ(ValueOf(Primary, History), std::string(MaxValueLength, 'a' + (UndoDepth - 1) % 26));
 }
 
 TEST_F(UndoHistoryTest, ClearingTheModelEmptiesTheHistory) {
