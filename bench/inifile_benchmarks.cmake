@@ -3,6 +3,7 @@
 # test command. Needs the zel_inifile and zel_model targets.
 #   inifile_bench                      throughput of reading, time of writing
 #   inifile_memory <megabytes> [kind]  peak resident memory while reading such a file
+#   undo_memory                        peak resident memory of a full undo history
 if(NOT ZEL_BENCH)
   return()
 endif()
@@ -21,3 +22,9 @@ target_include_directories(inifile_memory PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CM
 target_link_libraries(inifile_memory PRIVATE zel_inifile zel_model)
 target_compile_features(inifile_memory PRIVATE cxx_std_20)
 zel_warnings(inifile_memory)
+
+add_executable(undo_memory ${CMAKE_CURRENT_LIST_DIR}/undo_memory.cc)
+target_include_directories(undo_memory PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../tests)
+target_link_libraries(undo_memory PRIVATE zel_model)
+target_compile_features(undo_memory PRIVATE cxx_std_20)
+zel_warnings(undo_memory)

@@ -1,6 +1,5 @@
 // Peak resident memory of reading one large INI file: makes the file, then reports the peak
 // before and after ReadIniFile. Usage: inifile_memory <megabytes> [comments|unrecognised|general]
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,16 +9,7 @@
 
 #include "inifile/ini_file.h"
 #include "inifile_bench_files.h"
-
-namespace {
-
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-}  // namespace
+#include "peak_memory.h"
 
 int main(int argc, char** argv) {
   using namespace zel;

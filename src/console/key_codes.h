@@ -8,6 +8,7 @@ namespace zel {
 
 namespace scan {
 constexpr uint8_t AltR = 19;
+constexpr uint8_t AltU = 22;
 constexpr uint8_t AltA = 30;
 constexpr uint8_t AltS = 31;
 constexpr uint8_t AltD = 32;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zel {
 
@@ -53,6 +54,19 @@ struct LinesNotKept {
   int firstLine = 0;
 };
 LinesNotKept LastLoadNotKept();
+// What a read found in one line of the file: the line a save would change or drop, or one
+// the shell refuses or reads otherwise than zel, and why. A note is a change of form only:
+// the shell reads the line a save writes as it reads this one.
+struct ReadFinding {
+  int line = 0;
+  bool note = false;
+  std::string message;
+};
+// Reads an existing file as ReadIniFile does, but creates nothing and shows nothing, and
+// lists what the read found, in line order, one finding per line.
+std::optional<IoFailure> CheckIniFile(std::string_view path, std::vector<ReadFinding>& findings);
+// The same for bytes read as ReadIniBuffer reads them.
+std::vector<ReadFinding> CheckIniBuffer(std::string_view bytes);
 // Starts a run of saves: the next save makes the backup again. Every read calls it.
 void StartBackupRun();
 // Copies the INI file byte for byte to its backup file, replacing it. Nothing to do when the

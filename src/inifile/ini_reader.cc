@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
@@ -58,6 +60,7 @@ struct LineEntry {
   int section;
   uint32_t offset;  // of the value in the scan's value bytes
   uint32_t length;
+  int line;
 };
 
 // Everything the scan takes from the file; it reaches the model only after a complete read.
@@ -77,6 +80,14 @@ struct ScanResult {
   Collected<MaxFileCompletionText> fileCompletionText[3];
   KeptLines kept;
   LinesNotKept notKept;
+  // Only when asked for: what the read found, and where each section's ColorDir and
+  // FileCompletion text began and whether it had small letters, which a save capitalises.
+  bool recording = false;
+  std::vector<ReadFinding> findings;
+  int colorDirLine[3] = {};
+  int fileCompletionLine[3] = {};
+  Collected<MaxColorDirText> colorDirAsWritten[3];  // case kept
+  bool fileCompletionSmallLetters[3] = {};
 };
 
 LinesNotKept lastLoadNotKept;
@@ -168,6 +179,63 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
   return 0;
 }
 
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Without the blanks and tabs around it, nor the carriage return of a line end.
+std::string_view TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Directives whose value the shell reads to the end of the line, a comment included.
+constexpr std::string_view stringItems[] = {"AutoExecParms", "DescriptionName", "HelpOptions",
+                                            "NextINIFile",   "Printer",         "Swapping"};
+// Directives whose value the shell reads as one word: a path ends at its first blank.
+constexpr std::string_view pathItems[] = {"4StartPath",  "AutoExecPath", "HelpPath", "HistLogName",
+                                          "InstallPath", "LogName",      "REXXPath", "TreePath"};
+
+// Names of the history window and the directory window in older shells, which the shell
+// refuses now.
+constexpr std::string_view namesRefusedNow[] = {
+    "HistWinColor", "HistWinLeft", "HistWinTop", "HistWinWidth", "HistWinHeight", "HistWinBegin",
+    "HistWinDel",   "HistWinEdit", "HistWinEnd", "HistWinExec",  "NormalHWinKey", "CDWinHeight"};
+
+bool NamedIn(std::span<const std::string_view> names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(),
+                     [name](std::string_view listed) { return EqualCaseBlind(listed, name); });
+}
+bool NamedIn(std::span<const std::string_view> names, DirectiveNumber n) {
+  return NamedIn(names, DirectiveName(n));
+}
+
+// A key text the shell takes: a name of the key-name table but Alt-255, an ASCII code
+// 1..255, or "@" and a scan code.
+bool ShellReadsKey(std::string_view key) {
+  const bool scanCode = key.starts_with('@');
+  const std::string_view digits = scanCode ? key.substr(1) : key;
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    if (scanCode) {
+      return true;
+    }
+    const std::string_view significant =
+        digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    return !significant.empty() && significant.size() <= 3 &&
+           std::stoi(std::string(significant)) <= 255;
+  }
+  if (key.size() == 1 && Upper(key[0]) >= 'A' && Upper(key[0]) <= 'Z') {
+    return true;  // a letter key, in either case
+  }
+  if (EqualCaseBlind(key, "Alt-255")) {
+    return false;
+  }
+  const std::span<const KeyNameRow> names = KeyNameTable();
+  return std::any_of(names.begin(), names.end(),
+                     [key](const KeyNameRow& row) { return EqualCaseBlind(row.name, key); });
+}
+
 std::string_view BeforeFirstBlank(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (IsBlank(text[i])) {
@@ -226,39 +294,141 @@ class Scanner {
     const int c = in_.Next();
     if (lineEnded_) {
       line_.Clear();
+      lineLength_ = 0;
       lineEnded_ = false;
       valueLine_ = false;
       ++lineNumber_;
     }
     if (c == '\n') {
       lineEnded_ = true;
-    } else if (c != EndOfFile) {
+      LineRead();
+    } else if (c == EndOfFile) {
+      if (!atEnd_ && lineLength_ > 0) {
+        LineRead();
+      }
+      atEnd_ = true;
+    } else {
       line_.Add(static_cast<char>(c));
+      lineLength_ += c != '\r';
     }
     return c;
   }
 
+ public:
+  // After the scan: the comment lines, which no save keeps, as one note at the first.
+  void ReportComments() {
+    if (commentLines_ > 0) {
+      result_.findings.push_back(
+          {firstCommentLine_, true,
+           "a comment: a save keeps no comment line (" + std::to_string(commentLines_) +
+               (commentLines_ == 1 ? " line" : " lines") + " in this file)"});
+    }
+  }
+
+ private:
+  void Report(bool note, std::string message) {
+    if (result_.recording) {
+      result_.findings.push_back({lineNumber_, note, std::move(message)});
+    }
+  }
+
+  // The whole line has been read (its bytes, not yet what they mean).
+  void LineRead() {
+    if (lineLength_ > MaxLineLength) {
+      Report(false, "a line of " + std::to_string(lineLength_) +
+                        " characters: the shell reads at most " + std::to_string(MaxLineLength) +
+                        " and no line after this one");
+    }
+    const std::string_view line = line_.view();
+    const size_t start = line.find_first_not_of(" \t");
+    if (start != std::string_view::npos && line[start] == ';' && commentLines_++ == 0) {
+      firstCommentLine_ = lineNumber_;
+    }
+  }
+
+  // The name before the line's "=", as the file spells it.
+  std::string_view RawName() const {
+    const std::string_view line = line_.view();
+    return TrimBlanks(line.substr(0, line.find('=')));
+  }
+
+  // The directive, general or key, that an upper-cased name denotes in the Primary form.
+  DirectiveNumber KnownName(std::string_view upperName) const {
+    int section = Primary;
+    if (const DirectiveNumber n = Lookup(names_.general, upperName, section)) {
+      return section == Primary ? n : 0;
+    }
+    const DirectiveNumber n = Lookup(names_.keys, upperName, section);
+    return section == Primary ? n : 0;
+  }
+
+  static std::string UpperCased(std::string_view text) {
+    std::string upper;
+    for (char c : text) {
+      upper += Upper(c);
+    }
+    return upper;
+  }
+
+  // A line names directive n: when the shell would not read that name as zel does, why.
+  void CheckNameForm(DirectiveNumber n) {
+    const std::string_view raw = RawName();
+    const std::string name(DirectiveName(n));
+    if (raw.find_first_of(" \t") != std::string_view::npos) {
+      Report(false, Quoted(raw) +
+                        ": the shell reads the name up to the blank and refuses it; zel reads " +
+                        name);
+    } else if (EqualCaseBlind(raw, name)) {
+      return;
+    } else if (raw.starts_with('2') && EqualCaseBlind(raw.substr(1), name)) {
+      Report(false, std::string(raw) + ": the shell knows no such name; zel reads it as " + name +
+                        " of [Secondary], and a save writes it there");
+    } else {
+      Report(false, std::string(raw) + ": the shell knows this name no more; zel reads it as " +
+                        name + ", and a save writes that name");
+    }
+  }
+
   // The current line into the store of kept lines, or counted as not kept. A carriage return
   // inside it stays (the shell ends a line there), the one before its line feed does not.
-  void Keep(int part) {
+  bool Keep(int part) {
     std::string_view line = line_.view();
     if (line.ends_with('\r')) {
       line.remove_suffix(1);
     }
     if (!result_.kept.Add(part, line)) {
       NotKept();
+      return false;
     }
+    return true;
   }
-  void NotKept() {
+  void NotKept(std::string_view why = "past zel's limits, not kept: a save drops this line") {
     if (result_.notKept.count++ == 0) {
       result_.notKept.firstLine = lineNumber_;
     }
+    Report(false, std::string(why));
   }
 
   // The line had no "=": the header of a skipped section is kept, nothing else is.
   void EndLineWithoutValue() {
-    if (header_ == Header::Skipped && !valueLine_) {
+    if (valueLine_) {
+      return;
+    }
+    if (header_ == Header::Skipped) {
       Keep(SkippedSections);
+      return;
+    }
+    const std::string_view line = TrimBlanks(line_.view());
+    if (skipped_ || header_ != Header::None || line.empty() || line[0] == ';' || line[0] == '[') {
+      return;
+    }
+    const std::string_view word = line.substr(0, line.find_first_of(" \t;"));
+    if (KnownName(UpperCased(word)) != 0) {
+      Report(false, std::string(word) +
+                        " without '=': the shell reads it, zel does not, and a "
+                        "save drops it");
+    } else {
+      Report(false, "no '=' in this line: the shell refuses it, and a save drops it");
     }
   }
 
@@ -307,11 +477,44 @@ class Scanner {
     }
     firstWordDone_ = true;  // a comment line has no first word
     header_ = HeaderOf(line_.view());
+    CheckHeader();
     if (header_ != Header::None) {
       skipped_ = header_ == Header::Skipped;
     }
     if (header_ == Header::Secondary) {
       secondary_ = true;
+    }
+  }
+
+  // What the shell and a save make of a line that starts with "[".
+  void CheckHeader() {
+    const std::string_view line = TrimBlanks(line_.view());
+    if (!line.starts_with('[')) {
+      return;
+    }
+    const std::string word(line.substr(0, line.find_first_of(" \t;=")));
+    switch (header_) {
+      case Header::None:
+        Report(false,
+               "a line that starts with '[' but is no section header: the shell "
+               "refuses it, and a save drops it");
+        break;
+      case Header::Skipped:
+        Report(true, word + ": a section the shell skips; a save keeps it as it is, at the end");
+        break;
+      case Header::Primary:
+        if (secondary_) {
+          Report(false, word +
+                            " after [Secondary]: zel reads the lines below as [Secondary] ones, "
+                            "the shell as the primary shell's");
+        } else {
+          Report(true, word +
+                           ": a save writes no header for these lines; the shell reads them "
+                           "the same");
+        }
+        break;
+      case Header::Secondary:
+        break;
     }
   }
 
@@ -346,6 +549,25 @@ class Scanner {
     Collected<MaxFileCompletionText>* fileCompletion =
         colorDir ? nullptr : TextFor(name, "FILECOMPLETION", result_.fileCompletionText);
     const bool wholeLine = colorDir != nullptr || fileCompletion != nullptr;
+    bool* smallLetters = nullptr;
+    Collected<MaxColorDirText>* asWritten = nullptr;
+    if (wholeLine) {
+      const bool inSecondary = colorDir ? colorDir == &result_.colorDirText[Secondary]
+                                        : fileCompletion == &result_.fileCompletionText[Secondary];
+      const int section = inSecondary ? Secondary : Primary;
+      int& firstLine =
+          colorDir ? result_.colorDirLine[section] : result_.fileCompletionLine[section];
+      smallLetters = colorDir ? nullptr : &result_.fileCompletionSmallLetters[section];
+      asWritten = colorDir ? &result_.colorDirAsWritten[section] : nullptr;
+      const std::string directive = colorDir ? "ColorDir" : "FileCompletion";
+      if (firstLine != 0) {
+        Report(false, "a second " + directive +
+                          " line in this section: zel joins it to the one on line " +
+                          std::to_string(firstLine) + ", the shell reads only the later one");
+      } else {
+        firstLine = lineNumber_;
+      }
+    }
 
     // A carriage return is never part of a value, so one among the leading blanks is
     // skipped with them: the value never starts with a blank.
@@ -361,6 +583,11 @@ class Scanner {
       if (wholeLine) {
         if (ch != '\r' && ch != '\n') {
           colorDir ? colorDir->Add(Upper(ch)) : fileCompletion->Add(Upper(ch));
+          if (asWritten) {
+            asWritten->Add(ch);
+          } else {
+            *smallLetters |= ch >= 'a' && ch <= 'z';
+          }
         }
       } else if (ch != ';' && ch != '\r' && ch != '\n') {
         value.Add(ch);
@@ -379,28 +606,38 @@ class Scanner {
         c = Next();
       } while (c != EndOfFile && c != '\r' && c != '\n');
     }
-    Take(name, value);
+    Take(name, value, endedAtComment);
   }
 
-  void Take(std::string_view name, const Collected<LineValueLength>& value) {
+  void Take(std::string_view name, const Collected<LineValueLength>& value, bool endedAtComment) {
     int section = Primary;
     if (const DirectiveNumber n = Lookup(names_.general, name, section)) {
+      CheckNameForm(n);
+      if (result_.recording) {
+        CheckGeneralValue(n, value.view(), endedAtComment);
+      }
       // The line a save writes, the name, " = " and the value, must be one the shell reads.
       const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
       std::string_view text = value.view();
       if (text.size() > room) {
         text = text.substr(0, room);
-        NotKept();
+        NotKept(std::string(DirectiveName(n)) + ": the value is cut to " + std::to_string(room) +
+                " characters, so that the line a save writes is one the shell reads");
       }
-      result_.lines[result_.lineCount++] =
-          LineEntry{n, section, result_.valueBytesUsed, static_cast<uint32_t>(text.size())};
+      result_.lines[result_.lineCount++] = LineEntry{
+          n, section, result_.valueBytesUsed, static_cast<uint32_t>(text.size()), lineNumber_};
       std::copy(text.begin(), text.end(), result_.valueBytes + result_.valueBytesUsed);
       result_.valueBytesUsed += static_cast<uint32_t>(text.size());
       return;
     }
     if (const DirectiveNumber n = Lookup(names_.keys, name, section)) {
-      if (BeforeFirstBlank(value.view()).empty()) {
-        return;  // no key: the shell skips the line, and it binds nothing
+      CheckNameForm(n);
+      const std::string_view key = BeforeFirstBlank(value.view());
+      if (key.empty()) {
+        // no key: the shell skips the line, and it binds nothing
+        Report(true, std::string(DirectiveName(n)) +
+                         ": no key after '='; the shell skips the line, and a save drops it");
+        return;
       }
       std::string keyText(value.view().substr(0, KeyTextLength));
       if (!keyText.empty()) {
@@ -412,13 +649,65 @@ class Scanner {
       } else {
         list.rows[MaxKeyAssignments].directive = n;
         list.rows[MaxKeyAssignments].keyText = keyText;
+        Report(false, "more than " + std::to_string(MaxKeyAssignments) +
+                          " key lines in this section: this one takes the place of the last");
       }
       list.cursor = 1;
+      const std::string_view written = BeforeFirstBlank(keyText);
+      if (!ShellReadsKey(written)) {
+        Report(false,
+               std::string(DirectiveName(n)) + ": the shell refuses the key " + Quoted(written));
+      } else if (written != key) {
+        Report(true,
+               std::string(DirectiveName(n)) + ": a save writes the key as " + Quoted(written));
+      }
       return;
     }
     // A name no directive has: the line is kept, comment and all, in its section.
     if (IsNamedLine(line_.view())) {
-      Keep(secondary_ ? Secondary : Primary);
+      if (Keep(secondary_ ? Secondary : Primary)) {
+        ReportUnknownName();
+      }
+    } else if (TrimBlanks(line_.view()).starts_with('=')) {
+      Report(false, "no name before '=': the shell refuses this line, and a save drops it");
+    }
+  }
+
+  void ReportUnknownName() {
+    // A known name here was not read as one because of a tab at its end or inside it.
+    const std::string_view raw = RawName();
+    const size_t tab = raw.find_first_of("\t");
+    const std::string upper = UpperCased(raw);
+    if (const DirectiveNumber n =
+            secondary_ && raw.starts_with('2') ? KnownName(UpperCased(raw.substr(1))) : 0) {
+      Report(false, std::string(raw) + ": after [Secondary] the 2 before " +
+                        std::string(DirectiveName(n)) +
+                        " makes a name neither zel nor the shell knows; kept as it is");
+    } else if (const DirectiveNumber m = KnownName(UpperCased(TrimBlanks(raw.substr(0, tab))))) {
+      Report(false, std::string(DirectiveName(m)) +
+                        " with a tab: zel does not read the name as that (the shell does); kept "
+                        "as it is");
+    } else if (NamedIn(namesRefusedNow, upper)) {
+      Report(false, std::string(raw) +
+                        ": a name of older shells, which 4DOS refuses now; "
+                        "kept as it is");
+    } else {
+      Report(false, std::string(raw) + ": a name zel does not know; kept as it is");
+    }
+  }
+
+  // What the shell makes of a general directive's value, where it reads it otherwise than zel.
+  void CheckGeneralValue(DirectiveNumber n, std::string_view value, bool endedAtComment) {
+    const std::string name(DirectiveName(n));
+    if (endedAtComment && NamedIn(stringItems, n) && !TrimBlanks(value).empty()) {
+      Report(false, name +
+                        ": the shell takes the rest of the line as the value, this comment "
+                        "too; a save writes the value without it");
+    }
+    const std::string_view path = TrimBlanks(value);
+    if (NamedIn(pathItems, n) && path.find_first_of(" \t") != std::string_view::npos) {
+      Report(false, name + ": the shell reads a path up to its first blank, " +
+                        Quoted(BeforeFirstBlank(path)));
     }
   }
 
@@ -434,6 +723,10 @@ class Scanner {
   bool lineEnded_ = false;
   bool valueLine_ = false;  // the current line had an "="
   int lineNumber_ = 1;
+  size_t lineLength_ = 0;  // bytes of the current line but its line end
+  bool atEnd_ = false;
+  int commentLines_ = 0;
+  int firstCommentLine_ = 0;
   bool firstWordStarted_ = false;
   bool firstWordDone_ = false;
   Header header_ = Header::None;  // what the current line heads
@@ -524,8 +817,82 @@ bool Normalise(DirectiveNumber n, std::string_view raw) {
   return accepted;
 }
 
+// Why the kind of n refuses a value.
+std::string RefusalOf(DirectiveNumber n) {
+  switch (catalogue.kind[n]) {
+    case ValueKind::YesNo:
+      return "is not Yes or No";
+    case ValueKind::OnOff:
+      return "is not On or Off";
+    case ValueKind::Color:
+      return "is not a colour";
+    default:
+      return "is not a number from " + std::to_string(catalogue.minValue[n]) + " to " +
+             std::to_string(catalogue.maxValue[n]);
+  }
+}
+
+// Whether the shell reads every word of a colour: numbers, colour names and Bright, Blink,
+// On and Border, cut to three letters or not.
+bool ShellReadsColour(std::string_view raw) {
+  constexpr std::string_view words[] = {"BLACK",  "BLUE",  "GREEN",  "CYAN",  "RED",    "MAGENTA",
+                                        "YELLOW", "WHITE", "BRIGHT", "BLINK", "BORDER", "ON"};
+  size_t i = 0;
+  while (i < raw.size()) {
+    const size_t end = std::min(raw.find_first_of(" \t", i), raw.size());
+    const std::string_view word = raw.substr(i, end - i);
+    const bool number = word.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool named = std::any_of(std::begin(words), std::end(words), [word](std::string_view w) {
+      return word.size() >= std::min<size_t>(3, w.size()) && word.size() <= w.size() &&
+             EqualCaseBlind(word, w.substr(0, word.size()));
+    });
+    if (!word.empty() && !number && !named) {
+      return false;
+    }
+    i = end + 1;
+  }
+  return true;
+}
+
+// What the line of `entry` came to, when a save would drop or change it: a refused value, an
+// empty one, a value written in another form.
+void CheckApplied(const LineEntry& entry, std::string_view text, const ValueText& value,
+                  bool accepted, std::vector<ReadFinding>& findings) {
+  const DirectiveNumber n = entry.number;
+  const ValueKind kind = catalogue.kind[n];
+  if (kind == ValueKind::ColorDir || kind == ValueKind::FileCompletion) {
+    return;  // their texts are checked as a whole
+  }
+  const std::string name(DirectiveName(n));
+  const std::string_view raw = TrimBlanks(text);
+  if (raw.empty()) {
+    // An empty value stays empty in zel; a save writes it again when the default is not.
+    findings.push_back(
+        {entry.line, true,
+         name + ": no value after '='; the shell skips the line, and a save " +
+             (value == catalogue.defaultText[n].view() ? "drops it"
+                                                       : "writes it again without a value")});
+  } else if (!accepted) {
+    std::string message = name + ": " + Quoted(raw) + " " + RefusalOf(n) + "; ";
+    if (kind == ValueKind::Color) {
+      message += "zel leaves it unset";
+    } else {
+      message += std::string("zel keeps ") + (value.stated() ? "the earlier " : "the default ") +
+                 Quoted(value.view());
+    }
+    findings.push_back({entry.line, false, message + ", and a save drops this line"});
+  } else if (kind == ValueKind::Color && !ShellReadsColour(raw)) {
+    findings.push_back({entry.line, false,
+                        name + ": the shell refuses the colour " + Quoted(raw) +
+                            "; zel reads it as " + Quoted(value.view())});
+  } else if (TrimBlanks(value.view()) != raw) {
+    findings.push_back(
+        {entry.line, true, name + ": a save writes the value as " + Quoted(value.view())});
+  }
+}
+
 // The scan's result into the model.
-void Apply(const ScanResult& scan) {
+void Apply(ScanResult& scan) {
   for (int section : {Primary, Secondary}) {
     colorDirText[section] = scan.colorDirText[section].view();
     fileCompletionText[section] = scan.fileCompletionText[section].view();
@@ -536,6 +903,7 @@ void Apply(const ScanResult& scan) {
     }
   }
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
+    int holdingLine[3] = {};  // per section, the line whose value holds now
     for (int i = 0; i < scan.lineCount; ++i) {
       const LineEntry& entry = scan.lines[i];
       if (entry.number != n) {
@@ -548,7 +916,8 @@ void Apply(const ScanResult& scan) {
       // A line states its value. The shell skips a line without a value and refuses one
       // its kind does not take, keeping what it had: so does the model, except that a
       // refused colour leaves the colour fields of the empty value.
-      if (!Normalise(n, scan.ValueOf(entry))) {
+      const bool accepted = Normalise(n, scan.ValueOf(entry));
+      if (!accepted) {
         if (catalogue.kind[n] == ValueKind::Color) {
           value.SetUnstated(value.view());
         } else {
@@ -557,25 +926,82 @@ void Apply(const ScanResult& scan) {
       } else if (entry.length == 0) {
         value.SetUnstated(value.view());
       }
+      if (!scan.recording) {
+        continue;
+      }
+      CheckApplied(entry, scan.ValueOf(entry), value, accepted, scan.findings);
+      const ValueKind kind = catalogue.kind[n];
+      if (accepted && entry.length != 0 && kind != ValueKind::ColorDir &&
+          kind != ValueKind::FileCompletion) {
+        if (holdingLine[entry.section] != 0) {
+          scan.findings.push_back({holdingLine[entry.section], false,
+                                   std::string(DirectiveName(n)) + ": set again on line " +
+                                       std::to_string(entry.line) +
+                                       ", which wins; a save drops this line"});
+        }
+        holdingLine[entry.section] = entry.line;
+      }
     }
   }
 }
 
+// A save writes ColorDir in its canonical form and both texts in capitals: a note at the
+// first line of a text that changes so.
+void CheckWholeTexts(ScanResult& scan) {
+  for (int section : {Primary, Secondary}) {
+    if (const int line = scan.colorDirLine[section]) {
+      const std::string read = colorDirText[section].str();
+      BuildColorDir(section);
+      const std::string written = colorDirText[section].str();
+      colorDirText[section] = read;
+      if (written.empty()) {
+        scan.findings.push_back(
+            {line, true, "ColorDir: no group zel reads in it, and a save drops the line"});
+      } else if (written != scan.colorDirAsWritten[section].view()) {
+        scan.findings.push_back({line, true, "ColorDir: a save writes it as " + Quoted(written)});
+      }
+    }
+    if (const int line = scan.fileCompletionLine[section];
+        line != 0 && scan.fileCompletionSmallLetters[section]) {
+      scan.findings.push_back({line, true, "FileCompletion: a save writes it in capitals"});
+    }
+  }
+}
+
+// In line order, the first finding of each line.
+std::vector<ReadFinding> OnePerLine(std::vector<ReadFinding> findings) {
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const ReadFinding& a, const ReadFinding& b) { return a.line < b.line; });
+  findings.erase(
+      std::unique(findings.begin(), findings.end(),
+                  [](const ReadFinding& a, const ReadFinding& b) { return a.line == b.line; }),
+      findings.end());
+  return findings;
+}
+
 // Scans the reader's bytes; the model takes them only when the read did not fail.
-std::optional<IoFailure> Load(TextReader& in) {
+// With `findings`, what the read found goes there.
+std::optional<IoFailure> Load(TextReader& in, std::vector<ReadFinding>* findings = nullptr) {
   StartBackupRun();
   static const NameIndex names;  // the names never change
   // Default-initialised: the large tables take memory only where the scan writes them.
   std::unique_ptr<ScanResult> scan(new ScanResult);
+  scan->recording = findings != nullptr;
   scan->keyLists[Primary] = keyLists[Primary];
   scan->keyLists[Secondary] = keyLists[Secondary];
-  Scanner(in, *scan, names).Run();
+  Scanner scanner(in, *scan, names);
+  scanner.Run();
   if (in.failure()) {
     return in.failure();
   }
   Apply(*scan);
   keptLines = scan->kept;
   lastLoadNotKept = scan->notKept;
+  if (findings) {
+    scanner.ReportComments();
+    CheckWholeTexts(*scan);
+    *findings = OnePerLine(std::move(scan->findings));
+  }
   return std::nullopt;
 }
 
@@ -601,6 +1027,21 @@ std::optional<IoFailure> ReadIniFile(std::string_view path) {
 }
 
 LinesNotKept LastLoadNotKept() { return lastLoadNotKept; }
+
+std::optional<IoFailure> CheckIniFile(std::string_view path, std::vector<ReadFinding>& findings) {
+  TextReader in;
+  if (auto failure = in.Open(path)) {
+    return failure;
+  }
+  return Load(in, &findings);
+}
+
+std::vector<ReadFinding> CheckIniBuffer(std::string_view bytes) {
+  TextReader in(bytes);
+  std::vector<ReadFinding> findings;
+  Load(in, &findings);
+  return findings;
+}
 
 void ReadIniBuffer(std::string_view bytes) {
   ShowStatusText(LoadingColumn, LoadingText);

@@ -66,13 +66,6 @@ void Append(FixedText<3>& slot, char c) {
   slot.Assign(std::string_view(chars, n + 1));
 }
 
-void ResetGroup(ColorDirGroup& group) {
-  group = ColorDirGroup{};
-  for (FixedText<3>& slot : group.extensions) {
-    slot = FreeSlot;
-  }
-}
-
 void DecodeColours(ColorDirGroup& group, const ColourWords& words) {
   group.foreground = 0;
   group.background = 0;
@@ -171,6 +164,13 @@ void AppendSlot(std::string& out, const FixedText<3>& slot) {
 }
 
 }  // namespace
+
+void ResetGroup(ColorDirGroup& group) {
+  group = ColorDirGroup{};
+  for (FixedText<3>& slot : group.extensions) {
+    slot = FreeSlot;
+  }
+}
 
 const AttributeMarkerInfo& MarkerInfo(AttributeMarker marker) {
   assert(static_cast<size_t>(marker) < std::size(markers));

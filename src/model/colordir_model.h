@@ -51,6 +51,8 @@ extern FixedText<MaxColorDirText> colorDirText[3];
 extern FixedText<MaxFileCompletionText> fileCompletionText[3];
 extern ColorDirTable colorDirTables[3];
 
+// A free group: every slot free, 7 on 0.
+void ResetGroup(ColorDirGroup& group);
 // Both sections to the initial state: no groups, every slot free, 7 on 0, empty texts.
 void InitColorDir();
 // Rebuilds the section's table from its ColorDir text. Any text is accepted: a sixth colour

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "model/kept_lines.h"
+#include "model/undo_history.h"
 
 namespace zel {
 
@@ -76,6 +77,7 @@ void ClearModel() {
   keptLines.Clear();
   modified = false;
   currentSection = Primary;
+  ClearUndoHistory();
 }
 
 void ResetValue(int section, DirectiveNumber number) {

@@ -22,6 +22,7 @@ constexpr std::string_view keyLegend[] = {
     "     Enter - Change Value  Del, Esc - Reset Item",
     "        F5 - Key Mapping      Alt-Z - Reset All ",
     "        F6 - Color Dir           F9 - Pri/Sec   ",
+    "                              Alt-U - Undo      ",
 };
 // clang-format on
 

@@ -23,6 +23,7 @@ namespace command {
 constexpr int Enter = 0;
 constexpr int Reset = 99;
 constexpr int ResetAll = scan::AltZ;
+constexpr int Undo = scan::AltU;
 constexpr int Help = scan::F1;
 constexpr int KeyMapping = scan::F5;
 constexpr int ColorDir = scan::F6;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "colordir/colordir_screen.h"
 #include "console/key_codes.h"
@@ -16,9 +17,11 @@
 #include "keymap/key_mapping_screen.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
+#include "model/undo_history.h"
 #include "screen/main_screen.h"
 #include "screen/screen_state.h"
 #include "screen/sections.h"
+#include "screen/undo.h"
 #include "shell/listing.h"
 #include "shell/save_quit.h"
 
@@ -63,6 +66,23 @@ int MovedRow(int row, int scanCode) {
   return row;
 }
 
+// Runs a command of the main screen, recording what it changed for Alt-U.
+template <typename Command>
+void Recorded(Change before, Command command) {
+  command();
+  RecordChange(std::move(before));
+}
+
+// What the editor of the directive under the cursor may change: its value, or for ColorDir
+// the tables of the ColorDir screen.
+Change BeforeEdit() {
+  const DirectiveNumber n = groupBase + cursorRow;
+  if (catalogue.kind[n] == ValueKind::ColorDir) {
+    return BeforeColorDirChange();
+  }
+  return BeforeValueChange(ChangeKind::Value, currentSection, n);
+}
+
 void RunCommand() {
   switch (commandKey) {
     case command::Help:
@@ -76,16 +96,19 @@ void RunCommand() {
       DrawMainScreen();
       break;
     case command::KeyMapping:
-      RunKeyMappingScreen();
+      Recorded(BeforeKeyListChange(), RunKeyMappingScreen);
       break;
     case command::ColorDir:
-      ColorDirScreen();
+      Recorded(BeforeColorDirChange(), ColorDirScreen);
       break;
     case command::Listing:
       ShowDirectiveListing();
       break;
     case command::ResetAll:
-      ResetAll();
+      Recorded(BeforeResetAll(currentSection), ResetAll);
+      break;
+    case command::Undo:
+      UndoLastChange();
       break;
     default:
       break;
@@ -116,11 +139,13 @@ void MainLoop() {
     DrawValueColumn(currentGroup);
     NavigateDirectiveList(GroupColour(currentGroup), 0);
     if (commandKey == command::Reset) {
-      ResetItem();
+      Recorded(BeforeValueChange(ChangeKind::ResetItem, currentSection, groupBase + cursorRow),
+               ResetItem);
     }
     previousGroup = currentGroup;
     RunCommand();
-    if (commandKey == command::ResetAll || IsFunctionKey(commandKey)) {
+    if (commandKey == command::ResetAll || commandKey == command::Undo ||
+        IsFunctionKey(commandKey)) {
       cursorRow = 0;
     }
     ChangeGroup();
@@ -129,7 +154,7 @@ void MainLoop() {
       DrawGroupPage(currentGroup);
       DrawGroupTabs();
     }
-    EditDirectiveUnderCursor();
+    Recorded(BeforeEdit(), EditDirectiveUnderCursor);
     if (cursorRow != 0) {
       WriteAt(ValueColumn, cursorRow + 4, std::string(10, ' '), 7);
     }
@@ -149,7 +174,8 @@ void NavigateDirectiveList(int foreground, int background) {
     if (a == 0 && s == 0) {
       continue;
     }
-    if (s == scan::AltZ || s == scan::Left || s == scan::Right || IsFunctionKey(s)) {
+    if (s == scan::AltZ || s == scan::AltU || s == scan::Left || s == scan::Right ||
+        IsFunctionKey(s)) {
       commandKey = s;
     }
     if (s == scan::Del || a == ascii::Esc) {
@@ -188,9 +214,12 @@ void DrawDirectiveRows(int foreground, int background) {
 
 void DrawDescriptionLine() {
   WriteAt(17, 50, std::string(46, ' '), 27);
-  const std::string_view d = DirectiveDescription(groupBase + cursorRow);
+  std::string d = TakeDescriptionNote();
+  if (d.empty()) {
+    d = DirectiveDescription(groupBase + cursorRow);
+  }
   const int halfUp = static_cast<int>((d.size() + 1) / 2);
-  WriteAt(39 - halfUp, 50, " " + std::string(d) + " ", 27);
+  WriteAt(39 - halfUp, 50, " " + d + " ", 27);
 }
 
 void EditDirectiveUnderCursor() {

@@ -21,6 +21,7 @@
 #include "screen/main_screen.h"
 #include "screen/screen_state.h"
 #include "screen/sections.h"
+#include "shell/check.h"
 #include "shell/main_loop.h"
 #include "shell/save_quit.h"
 
@@ -34,11 +35,17 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage: zel [--] [INI-FILE]\n"
+    "       zel --check [--] [INI-FILE]\n"
     "       zel -h | --help | -V | --version\n"
     "\n"
     "Edits a 4DOS.INI file on an 80 x 50 text screen. INI-FILE defaults to\n"
     "c:\\4dos\\4dos.ini and is created empty when it does not exist. After --, an\n"
     "argument that starts with - is a file name.\n"
+    "\n"
+    "--check reads INI-FILE as the editor would and prints FILE:LINE: message for every\n"
+    "line a save would change or drop, or that 4DOS would refuse; it needs no terminal\n"
+    "and writes nothing. Exit status 0 when it found nothing but notes, 1 when it found\n"
+    "more, 2 when the file cannot be read.\n"
     "\n"
     "A path that begins with a drive letter and a colon (c:\\...) is looked up under the\n"
     "directory named by ZEL_DRIVE_X (X the drive letter, e.g. ZEL_DRIVE_C), or under the\n"
@@ -50,7 +57,7 @@ constexpr std::string_view Usage =
     "\n"
     "Keys on the main screen:\n"
     "  Up/Down, PgUp/PgDn, Home/End  move      Left/Right  change group\n"
-    "  Enter  change value    Del, Esc  reset item    Alt-Z  reset all\n"
+    "  Enter  change value    Del, Esc  reset item    Alt-Z  reset all    Alt-U  undo\n"
     "  F1  help    F5  key mapping    F6  color dir    F7  list directives\n"
     "  F9  Primary/Secondary    F10  redraw    Alt-S  save    Alt-X  quit\n"
     "  Ctrl-Z  suspend (fg resumes)\n";
@@ -202,6 +209,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         return {CommandLine::Action::Help, {}, {}};
       } else if (argument == "-V" || argument == "--version") {
         return {CommandLine::Action::Version, {}, {}};
+      } else if (argument == "--check") {
+        line.action = CommandLine::Action::Check;
       } else {
         return {CommandLine::Action::Refuse,
                 {},
@@ -230,6 +239,8 @@ int RunFromCommandLine(int argc, char** argv) {
     case CommandLine::Action::Refuse:
       std::fwrite(line.error.data(), 1, line.error.size(), stderr);
       return UsageStatus;
+    case CommandLine::Action::Check:
+      return RunCheck(line.path);
     case CommandLine::Action::Edit:
       break;
   }

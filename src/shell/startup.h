@@ -1,4 +1,5 @@
-// The program from its command line: --help, --version, or the editor on an INI file.
+// The program from its command line: --help, --version, --check, or the editor on an INI
+// file.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +16,17 @@ extern uint16_t startupVideoMode;
 extern int16_t startupScreenRows;
 extern FixedText<255> iniPath;
 
-// What the command line asks for: the editor on a path (empty: the default), the usage or
-// the version on standard output, or a refusal with its lines for standard error.
+// What the command line asks for: the editor on a path (empty: the default), the check of
+// a path, the usage or the version on standard output, or a refusal with its lines for
+// standard error.
 struct CommandLine {
-  enum class Action { Edit, Help, Version, Refuse };
+  enum class Action { Edit, Check, Help, Version, Refuse };
   Action action = Action::Edit;
   std::string_view path;
   std::string error;
 };
-// -h/--help and -V/--version, "--" before a path that starts with "-", one path at most.
+// -h/--help, -V/--version and --check, "--" before a path that starts with "-", one path at
+// most.
 CommandLine ParseCommandLine(int argc, char** argv);
 
 // Exit status of a command line that is refused.

@@ -1,7 +1,8 @@
 // Real INI files, when a collection of them is at hand: none is taken for a file given by
 // mistake, each loads and saves without an error, every line no directive reads comes back
 // byte for byte, the backup holds the file as it was, and loading the saved file and saving
-// it again gives the same bytes.
+// it again gives the same bytes; the check names lines of the file, and in the saved file
+// nothing a save would change.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -123,6 +124,18 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
     for (const std::string& line : LinesKeptAsTheyAre(original)) {
       EXPECT_NE(std::find(savedLines.begin(), savedLines.end(), line), savedLines.end())
           << "not saved: " << line;
+    }
+
+    const int lines = static_cast<int>(std::count(original.begin(), original.end(), '\n')) + 1;
+    ResetModelForLoad();
+    std::vector<ReadFinding> findings;
+    ASSERT_FALSE(CheckIniFile(entry.path().string(), findings).has_value());
+    for (const ReadFinding& f : findings) {
+      EXPECT_TRUE(f.line >= 1 && f.line <= lines) << f.line << ": " << f.message;
+    }
+    ResetModelForLoad();
+    for (const ReadFinding& f : CheckIniBuffer(saved[0])) {
+      EXPECT_FALSE(SaysASaveChangesIt(f.message)) << f.line << ": " << f.message;
     }
   }
   EXPECT_GT(files, 0);

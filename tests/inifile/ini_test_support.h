@@ -50,6 +50,15 @@ inline DirectiveNumber NumberOf(std::string_view name) {
   return 0;
 }
 
+// Whether a finding of the check says that a save changes or drops its line.
+inline bool SaysASaveChangesIt(std::string_view message) {
+  return message.find("a save drops") != std::string_view::npos ||
+         message.find("a save writes the") != std::string_view::npos ||
+         message.find("a save writes it as") != std::string_view::npos ||
+         message.find("a save writes it in") != std::string_view::npos ||
+         message.find("is cut to") != std::string_view::npos;
+}
+
 // Reports the first line (ended by LF) where the two texts differ.
 inline ::testing::AssertionResult SameBytes(std::string_view actual, std::string_view expected) {
   if (actual == expected) {

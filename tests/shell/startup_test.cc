@@ -199,12 +199,13 @@ TEST(CommandLine, RefusesUnknownOptionsAndASecondPathWithStatusTwo) {
     std::string_view error;
   };
   const Case cases[] = {
-      {{"-x"},              "zel: unknown option '-x'\nTry 'zel --help'.\n"    },
-      {{"--hlep", "a.ini"}, "zel: unknown option '--hlep'\nTry 'zel --help'.\n"},
-      {{"-"},               "zel: unknown option '-'\nTry 'zel --help'.\n"     },
-      {{"a.ini", "-help"},  "zel: unknown option '-help'\nTry 'zel --help'.\n" },
-      {{"a.ini", "b.ini"},  "zel: one INI file at a time\n"                    },
-      {{"--", "-a", "-b"},  "zel: one INI file at a time\n"                    },
+      {{"-x"},                "zel: unknown option '-x'\nTry 'zel --help'.\n"    },
+      {{"--hlep", "a.ini"},   "zel: unknown option '--hlep'\nTry 'zel --help'.\n"},
+      {{"-"},                 "zel: unknown option '-'\nTry 'zel --help'.\n"     },
+      {{"a.ini", "-help"},    "zel: unknown option '-help'\nTry 'zel --help'.\n" },
+      {{"a.ini", "b.ini"},    "zel: one INI file at a time\n"                    },
+      {{"--", "-a", "-b"},    "zel: one INI file at a time\n"                    },
+      {{"--check", "a", "b"}, "zel: one INI file at a time\n"                    },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -222,11 +223,14 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
     std::string_view path;
   };
   const Case cases[] = {
-      {{"--", "-odd.ini"}, "-odd.ini"},
-      {{"--", "--help"},   "--help"  },
-      {{"a.ini", "--"},    "a.ini"   },
-      {{"--", "--"},       "--"      },
-      {{},                 ""        },
+      {{"--", "-odd.ini"},      "-odd.ini"},
+      {{"--", "--help"},        "--help"  },
+      {{"a.ini", "--"},         "a.ini"   },
+      {{"--", "--"},            "--"      },
+      {{},                      ""        },
+      {{"--check"},             ""        },
+      {{"a.ini", "--check"},    "a.ini"   },
+      {{"--check", "--", "-x"}, "-x"      },
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
@@ -235,9 +239,75 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
       argv.push_back(a.data());
     }
     const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-    EXPECT_EQ(line.action, CommandLine::Action::Edit) << c.path;
+    EXPECT_EQ(line.action, c.arguments.size() > 0 &&
+                                   (c.arguments[0] == "--check" || c.arguments.back() == "--check")
+                               ? CommandLine::Action::Check
+                               : CommandLine::Action::Edit)
+        << c.path;
     EXPECT_EQ(line.path, c.path);
   }
+}
+
+using Check = ShellTest;
+
+// Standard output and error and the status of the command line.
+struct Ran {
+  std::string out, err;
+  int status;
+};
+Ran RunCommandLine(std::vector<std::string> arguments) {
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status = RunWith(std::move(arguments));
+  std::string out = ::testing::internal::GetCapturedStdout();
+  return {out, ::testing::internal::GetCapturedStderr(), status};
+}
+
+TEST_F(Check, PrintsFileLineMessageAndWritesNothing) {
+  struct Case {
+    std::string_view bytes;
+    std::string_view out;  // after "<path>:"
+    int status;
+  };
+  const Case cases[] = {
+      {"History=2048\r\n",                    "",                                                      0},
+      {"History=02048\r\n",                   "1: note: History: a save writes the value as '2048'\n", 0},
+      {"History=2048\r\nHistory=100\x1b\r\n",
+       "2: History: '100\\x1B' is not a number from 512 to 8192; zel keeps the earlier '2048', "
+       "and a save drops this line\n",                                                                 1},
+  };
+  const std::string path = IniPath().string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const Ran ran = RunCommandLine({"--check", path});
+    std::string expected;
+    if (!c.out.empty()) {
+      expected = path + ":" + std::string(c.out);
+    }
+    EXPECT_EQ(ran.out, expected);
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(ran.status, c.status);
+    EXPECT_EQ(Contents(path), c.bytes);
+    EXPECT_FALSE(std::filesystem::exists(BackupFile()));
+  }
+}
+
+TEST_F(Check, AFileThatCannotBeReadIsAnErrorAndIsNotCreated) {
+  const std::string missing = (directory_ / "missing.ini").string();
+  const Ran ran = RunCommandLine({"--check", missing});
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_TRUE(ran.err.starts_with("zel: open " + missing)) << ran.err;
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(Check, WithoutAFileItChecksTheDefaultPath) {
+  std::filesystem::create_directories(directory_ / "4dos");
+  std::ofstream(directory_ / "4dos" / "4dos.ini", std::ios::binary) << "Hsitory=2048\r\n";
+  const Ran ran = RunCommandLine({"--check"});
+  EXPECT_EQ(ran.out, "c:\\4dos\\4dos.ini:1: Hsitory: a name zel does not know; kept as it is\n");
+  EXPECT_EQ(ran.status, 1);
 }
 
 }  // namespace

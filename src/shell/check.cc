@@ -1,0 +1,71 @@
+// zel --check: the model as start-up prepares it, the file read into it with the reader's
+// findings, and the findings printed in the form compilers use.
+#include "shell/check.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "inifile/ini_file.h"
+#include "model/colordir_model.h"
+#include "model/directive_catalogue.h"
+#include "model/key_directives.h"
+#include "model/section_values.h"
+#include "shell/startup.h"
+
+namespace zel {
+
+namespace {
+
+// A message quotes bytes of the file: control characters and the bytes above 126 are shown
+// as \xHH, so that they do not act on the terminal that shows the report.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte > 126) {
+      constexpr char hex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+CheckReport CheckFile(std::string_view given) {
+  const std::string path(given.empty() ? DefaultIniPath : given);
+  ClearModel();
+  InitKeyLists();
+  InitColorDir();
+  BuildCatalogue();
+  ResetSectionValues(Primary);
+  ResetSectionValues(Secondary);
+  CheckReport report;
+  std::vector<ReadFinding> findings;
+  if (const std::optional<IoFailure> failure = CheckIniFile(path, findings)) {
+    report.error = failure->Report() + "\n";
+    report.status = CheckFailed;
+    return report;
+  }
+  for (const ReadFinding& finding : findings) {
+    report.lines += Printable(path) + ":" + std::to_string(finding.line) + ": " +
+                    (finding.note ? "note: " : "") + Printable(finding.message) + "\n";
+    if (!finding.note) {
+      report.status = CheckFindings;
+    }
+  }
+  return report;
+}
+
+int RunCheck(std::string_view path) {
+  const CheckReport report = CheckFile(path);
+  std::fwrite(report.lines.data(), 1, report.lines.size(), stdout);
+  std::fwrite(report.error.data(), 1, report.error.size(), stderr);
+  return report.status;
+}
+
+}  // namespace zel
