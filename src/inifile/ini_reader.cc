@@ -263,7 +263,8 @@ class Scanner {
         break;
       }
       const char ch = static_cast<char>(c);
-      if (ch != '\r' && ch != '\n' && ch != '=' && ch != ' ') {
+      // Blanks and tabs are no part of a name: the shell ends it at either ("History\t= 640").
+      if (ch != '\r' && ch != '\n' && ch != '=' && !IsBlank(ch)) {
         name_.Add(Upper(ch));
       }
       TakeIntoFirstWord(ch);

@@ -46,7 +46,7 @@ constexpr ValueCase valueCases[] = {
   {"names_are_case_blind.ini",      Primary,    "Alias",               "2000"},
   {"names_are_case_blind.ini",      Primary,    "Environment",         "4096"},
   {"names_are_case_blind.ini",      Primary,    "DirHistory",          "512"},
-  {"names_are_case_blind.ini",      Primary,    "EnvFree",             "128"},   // tab in the name
+  {"names_are_case_blind.ini",      Primary,    "EnvFree",             "256"},   // tab ends the name
   {"names_are_case_blind.ini",      Primary,    "BeepFreq",            "440"},
   {"sections_and_prefix.ini",       Secondary,  "History",             "2048"},  // 2History before the header
   {"sections_and_prefix.ini",       Primary,    "History",             "1024"},
@@ -138,7 +138,7 @@ constexpr ValueCase valueCases[] = {
   {"tabs_in_values.ini",            Primary,    "EditMode",            "Insert"},
   {"tabs_in_values.ini",            Primary,    "CursorIns",           "50"},
   {"tabs_in_values.ini",            Primary,    "CommandSep",          "~"},
-  {"tabs_in_values.ini",            Primary,    "Alias",               "1024"},  // tab in the name
+  {"tabs_in_values.ini",            Primary,    "Alias",               "2000"},  // tab ends the name
   {"carriage_return_after_equals.ini", Primary, "Printer",             "LPT2"},
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               "},
