@@ -482,8 +482,9 @@ class Scanner {
     if (header_ != Header::None) {
       skipped_ = header_ == Header::Skipped;
     }
-    if (header_ == Header::Secondary) {
-      secondary_ = true;
+    // [4DOS] and [Primary] after [Secondary] are the primary shell's again.
+    if (header_ == Header::Secondary || header_ == Header::Primary) {
+      secondary_ = header_ == Header::Secondary;
     }
   }
 
@@ -505,9 +506,9 @@ class Scanner {
         break;
       case Header::Primary:
         if (secondary_) {
-          Report(false, word +
-                            " after [Secondary]: zel reads the lines below as [Secondary] ones, "
-                            "the shell as the primary shell's");
+          Report(true, word +
+                           " after [Secondary]: the lines below are the primary shell's again; "
+                           "a save writes them with the other [Primary] lines");
         } else {
           Report(true, word +
                            ": a save writes no header for these lines; the shell reads them "

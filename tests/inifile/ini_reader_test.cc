@@ -56,8 +56,8 @@ constexpr ValueCase valueCases[] = {
   {"sections_and_prefix.ini",       Secondary,  "Environment",         "512"},
   {"sections_and_prefix.ini",       Secondary,  "Alias",               "600"},   // header, tab and comment
   {"sections_and_prefix.ini",       Secondary,  "DirHistory",          "256"},   // 2DirHistory after the header
-  {"sections_and_prefix.ini",       Secondary,  "BeepFreq",            "880"},   // [Primary] does not switch back
-  {"sections_and_prefix.ini",       Primary,    "BeepFreq",            "440"},
+  {"sections_and_prefix.ini",       Primary,    "BeepFreq",            "880"},   // [Primary] switches back
+  {"sections_and_prefix.ini",       Secondary,  "BeepFreq",            "440"},
   {"comments_and_semicolons.ini",   Primary,    "History",             "1024"},
   {"comments_and_semicolons.ini",   Primary,    "Alias",               "1024"},
   {"comments_and_semicolons.ini",   Primary,    "Environment",         "2048"},
@@ -287,7 +287,9 @@ TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
 }
 
 TEST_F(IniReader, LeavesCurrentSectionAtTheLastAppliedLine) {
-  Load("sections_and_prefix.ini");  // BeepFreq, the highest number applied, is Secondary
+  ReadIniBuffer("[Primary]\r\nBeepFreq = 880\r\n[Secondary]\r\nAlias = 600\r\n");
+  EXPECT_EQ(currentSection, Primary);  // BeepFreq, the highest number applied
+  ReadIniBuffer("[Primary]\r\nAlias = 600\r\n[Secondary]\r\nBeepFreq = 880\r\n");
   EXPECT_EQ(currentSection, Secondary);
   EXPECT_FALSE(modified);
 }
