@@ -636,9 +636,9 @@ class Scanner {
       CheckNameForm(n);
       const std::string_view key = BeforeFirstBlank(value.view());
       if (key.empty()) {
-        // no key: the shell skips the line, and it binds nothing
-        Report(true, std::string(DirectiveName(n)) +
-                         ": no key after '='; the shell skips the line, and a save drops it");
+        // no key: the shell skips the line, and it binds nothing; a save drops it
+        Report(false, std::string(DirectiveName(n)) +
+                          ": no key after '='; the shell skips the line, and a save drops it");
         return;
       }
       std::string keyText(value.view().substr(0, KeyTextLength));
@@ -868,12 +868,10 @@ void CheckApplied(const LineEntry& entry, std::string_view text, const ValueText
   const std::string name(DirectiveName(n));
   const std::string_view raw = TrimBlanks(text);
   if (raw.empty()) {
-    // An empty value stays empty in zel; a save writes it again when the default is not.
+    // Both the shell and zel skip the line: the value stays what it was.
     findings.push_back(
         {entry.line, true,
-         name + ": no value after '='; the shell skips the line, and a save " +
-             (value == catalogue.defaultText[n].view() ? "drops it"
-                                                       : "writes it again without a value")});
+         name + ": no value after '='; the shell skips the line, and a save drops it"});
   } else if (!accepted) {
     std::string message = name + ": " + Quoted(raw) + " " + RefusalOf(n) + "; ";
     if (kind == ValueKind::Color) {
@@ -919,14 +917,14 @@ void Apply(ScanResult& scan) {
       // its kind does not take, keeping what it had: so does the model, except that a
       // refused colour leaves the colour fields of the empty value.
       const bool accepted = Normalise(n, scan.ValueOf(entry));
-      if (!accepted) {
+      if (TrimBlanks(scan.ValueOf(entry)).empty()) {
+        value = before;
+      } else if (!accepted) {
         if (catalogue.kind[n] == ValueKind::Color) {
           value.SetUnstated(value.view());
         } else {
           value = before;
         }
-      } else if (entry.length == 0) {
-        value.SetUnstated(value.view());
       }
       if (!scan.recording) {
         continue;

@@ -67,10 +67,10 @@ std::vector<std::string> PartLines(int section) {
     lines.push_back("FileCompletion = " + fileCompletionText[section].str());
   }
   // A value is written when a line or an editor stated it, or when it differs from the
-  // default.
+  // default. An empty value is not: the shell skips a line without a value.
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
     const ValueText& value = ValueOf(section, n);
-    if (!DirectiveName(n).empty() &&
+    if (!DirectiveName(n).empty() && !value.empty() &&
         (value.stated() || !(value == catalogue.defaultText[n].view()))) {
       lines.push_back(DirectiveLine(n, value));
     }

@@ -28,7 +28,7 @@ void BuildBothSections() {
   colorDirText[Primary] = "EXE COM:BRIGHT RED ON BLUE;DIRS:BRI WHI";
   ParseColorDir(Primary);
   fileCompletionText[Primary] = "CD:DIRS; SET:ENV";
-  Set(Primary, "4StartPath", "");  // emptied Text: name and " = " alone
+  Set(Primary, "4StartPath", "");  // emptied Text: no line, which the shell would skip
   Set(Primary, "History", "2048");
   Set(Primary, "UMBEnvironment", "Abcdefghijklmnopqrstuv");
   Set(Primary, "UMBLoad", "3");
