@@ -84,10 +84,20 @@ struct LongLine {
 // The first such line of the file a save would write now; none when the shell reads them all.
 // Rebuilds both ColorDir texts from their tables, as saving does.
 std::optional<LongLine> FindLongLine();
+// The shell's table of key substitutions holds 64; a further key line is refused.
+constexpr int ShellKeyLimit = 64;
+// A section with more key lines than that, and how many a save would write.
+struct KeyOverflow {
+  int section;  // Primary or Secondary
+  int count;
+};
+// The first section whose key lines would overflow the shell's table; none when both fit.
+std::optional<KeyOverflow> FindKeyOverflow();
 // The backup at the first save of a run, so that it holds the file as it was before the
 // run changed it; then the regenerated file. On failure the INI file is untouched, nothing
-// is left behind, and modified stays set. A file with a line longer than the shell reads is
-// refused before anything is touched (FindLongLine names the line).
+// is left behind, and modified stays set. A file with a line longer than the shell reads, or
+// with more key lines in a section than it takes, is refused before anything is touched
+// (FindLongLine and FindKeyOverflow say why).
 std::optional<IoFailure> WriteIniFile(std::string_view path);
 
 }  // namespace zel

@@ -770,13 +770,12 @@ bool IsChoiceKind(ValueKind kind) {
          kind == ValueKind::YesNoAuto || kind == ValueKind::OnOff || kind == ValueKind::EditMode;
 }
 
-// The value of directive n in the current section, just stored from the raw text, brought
-// into the form its kind allows. False when the kind refuses the text, which then gave the
-// default.
-bool Normalise(DirectiveNumber n, std::string_view raw) {
+// The value of directive n in the section, just stored from the raw text, brought into the
+// form its kind allows. False when the kind refuses the text, which then gave the default.
+bool Normalise(int section, DirectiveNumber n, std::string_view raw) {
   const ValueKind kind = catalogue.kind[n];
   const std::string_view defaultText = catalogue.defaultText[n];
-  std::string v(CurrentValue(n).view());
+  std::string v(ValueOf(section, n).view());
   bool accepted = true;
   if (kind != ValueKind::Color && kind != ValueKind::Text) {
     v = BeforeFirstBlank(v);
@@ -813,9 +812,9 @@ bool Normalise(DirectiveNumber n, std::string_view raw) {
   }
   if (kind == ValueKind::ColorDir) {
     v.clear();
-    ParseColorDir(currentSection);
+    ParseColorDir(section);
   }
-  CurrentValue(n) = v;
+  ValueOf(section, n) = v;
   return accepted;
 }
 
@@ -909,14 +908,15 @@ void Apply(ScanResult& scan) {
       if (entry.number != n) {
         continue;
       }
+      // The reader leaves the current section at the section of the last line it applies.
       currentSection = entry.section;
-      ValueText& value = CurrentValue(n);
+      ValueText& value = ValueOf(entry.section, n);
       const ValueText before = value;
       value = scan.ValueOf(entry);
       // A line states its value. The shell skips a line without a value and refuses one
       // its kind does not take, keeping what it had: so does the model, except that a
       // refused colour leaves the colour fields of the empty value.
-      const bool accepted = Normalise(n, scan.ValueOf(entry));
+      const bool accepted = Normalise(entry.section, n, scan.ValueOf(entry));
       if (TrimBlanks(scan.ValueOf(entry)).empty()) {
         value = before;
       } else if (!accepted) {

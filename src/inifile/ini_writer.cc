@@ -56,6 +56,20 @@ void AppendKeptLines(int part, std::vector<std::string>& lines) {
   }
 }
 
+// A key row is written unless it is a free slot.
+bool WritesKeyLine(const KeyAssignment& assignment) {
+  return assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty();
+}
+
+int KeyLineCount(int section) {
+  const KeyAssignmentList& list = keyLists[section];
+  int count = 0;
+  for (int row = 1; row <= list.count; ++row) {
+    count += WritesKeyLine(list.rows[row]) ? 1 : 0;
+  }
+  return count;
+}
+
 // The lines of one section, in the order the file keeps them: the directives, then the
 // lines with names no directive has.
 std::vector<std::string> PartLines(int section) {
@@ -78,7 +92,7 @@ std::vector<std::string> PartLines(int section) {
   const KeyAssignmentList& list = keyLists[section];
   for (int row = 1; row <= list.count; ++row) {
     const KeyAssignment& assignment = list.rows[row];
-    if (assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty()) {
+    if (WritesKeyLine(assignment)) {
       lines.push_back(DirectiveLine(assignment.directive, assignment.keyText));
     }
   }
@@ -86,15 +100,13 @@ std::vector<std::string> PartLines(int section) {
   return lines;
 }
 
-// The lines of both sections, [section]. Rebuilds both ColorDir texts; leaves currentSection
-// at Secondary.
+// The lines of both sections, [section]. Rebuilds both ColorDir texts.
 struct FileParts {
   std::vector<std::string> lines[3];
 };
 FileParts BuildParts() {
   FileParts parts;
   for (int section : {Primary, Secondary}) {
-    currentSection = section;
     BuildColorDir(section);
     parts.lines[section] = PartLines(section);
   }
@@ -141,13 +153,11 @@ std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std
 }  // namespace
 
 std::string IniFileBytes() {
-  const int rememberedSection = currentSection;
   std::string bytes;
   for (const std::string& line : FileLines(BuildParts())) {
     bytes += line;
     bytes += "\r\n";
   }
-  currentSection = rememberedSection;
   return bytes;
 }
 
@@ -171,11 +181,16 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
 
 void StartBackupRun() { backupMade = false; }
 
-std::optional<LongLine> FindLongLine() {
-  const int rememberedSection = currentSection;
-  std::optional<LongLine> line = LongLineOf(BuildParts());
-  currentSection = rememberedSection;
-  return line;
+std::optional<LongLine> FindLongLine() { return LongLineOf(BuildParts()); }
+
+std::optional<KeyOverflow> FindKeyOverflow() {
+  for (int section : {Primary, Secondary}) {
+    const int count = KeyLineCount(section);
+    if (count > ShellKeyLimit) {
+      return KeyOverflow{section, count};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<IoFailure> WriteIniFile(std::string_view path) {
@@ -183,12 +198,15 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
   if (auto failure = RefuseUnwritable(path)) {
     return failure;
   }
-  const int rememberedSection = currentSection;
   const FileParts parts = BuildParts();
-  currentSection = rememberedSection;
   if (LongLineOf(parts)) {
     IoFailure refused = FailureOf("write", path, EFBIG);
     refused.message = "a line longer than 4DOS reads";
+    return refused;
+  }
+  if (FindKeyOverflow()) {
+    IoFailure refused = FailureOf("write", path, EFBIG);
+    refused.message = "more key lines than 4DOS takes";
     return refused;
   }
   if (!backupMade) {
@@ -199,7 +217,6 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
   }
   ShowStatusText(SavingColumn, SavingText);
   std::optional<IoFailure> failure = WriteLines(path, FileLines(parts));
-  currentSection = rememberedSection;
   if (!failure) {
     modified = false;
   }

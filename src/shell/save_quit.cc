@@ -80,12 +80,21 @@ std::string LongLineMessage(const LongLine& line) {
   return std::string(forms[std::size(forms) - 1], 0, MessageWidth);
 }
 
+// "Not saved: 70 key lines in [Secondary]; 4DOS takes 64."
+std::string KeyOverflowMessage(const KeyOverflow& overflow) {
+  return "Not saved: " + std::to_string(overflow.count) + " key lines in " +
+         (overflow.section == Secondary ? "[Secondary]" : "[Primary]") + "; 4DOS takes " +
+         std::to_string(ShellKeyLimit) + ".";
+}
+
 // Writes the file; when it cannot be written, or holds a line longer than the shell reads,
 // shows why until a key is pressed and keeps every edit. True when the file was written.
 bool SaveOrSayWhyNot() {
   std::string reason;
   if (const std::optional<LongLine> line = FindLongLine()) {
     reason = LongLineMessage(*line);
+  } else if (const std::optional<KeyOverflow> overflow = FindKeyOverflow()) {
+    reason = KeyOverflowMessage(*overflow);
   } else if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
     reason = NotSavedMessage(*failure);
   } else {

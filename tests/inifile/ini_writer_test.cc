@@ -306,6 +306,35 @@ TEST_F(IniWriter, RefusesALineLongerThanTheShellReadsAndTouchesNoFile) {
   }
 }
 
+// The shell's table holds 64 key substitutions: a save with more key lines in a section is
+// refused before anything is touched; free rows count for nothing.
+TEST_F(IniWriter, RefusesMoreKeyLinesInASectionThanTheShellTakes) {
+  for (const int section : {Primary, Secondary}) {
+    SCOPED_TRACE(section);
+    ResetModelForLoad();
+    const std::string original = "History = 4096\r\n";
+    WriteBytes(path_, original);
+    std::filesystem::remove(scratch_.backup());
+    AppendAssignment(keyLists[section], EmptyKeySlot, "");
+    for (int i = 0; i < ShellKeyLimit; ++i) {
+      AddKey(section, "Help", "F3");
+    }
+    EXPECT_FALSE(FindKeyOverflow().has_value());
+    AddKey(section, "Help", "F4");
+    modified = true;
+    const std::optional<KeyOverflow> overflow = FindKeyOverflow();
+    ASSERT_TRUE(overflow.has_value());
+    EXPECT_EQ(overflow->section, section);
+    EXPECT_EQ(overflow->count, ShellKeyLimit + 1);
+    EXPECT_TRUE(WriteIniFile(path_).has_value());
+    EXPECT_EQ(ReadBytes(path_), original);
+    EXPECT_FALSE(std::filesystem::exists(scratch_.backup()));
+    EXPECT_TRUE(modified);
+    keyLists[section].count = ShellKeyLimit + 1;  // the free row and 64 keys
+    EXPECT_FALSE(WriteIniFile(path_).has_value());
+  }
+}
+
 std::vector<std::string> shownTexts;
 
 TEST_F(IniWriter, ShowsSavingOnTheBottomLine) {

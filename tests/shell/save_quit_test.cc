@@ -189,6 +189,21 @@ TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) 
   }
 }
 
+TEST_F(SaveQuit, RefusesMoreKeyLinesThanTheShellTakesAndKeepsTheFile) {
+  std::string file = "[Secondary]\r\n";
+  for (int i = 0; i < 65; ++i) {
+    file += "Help = F3\r\n";
+  }
+  StartOn(file);
+  modified = true;
+  Run("Alt-S");
+  const std::string_view message = "Not saved: 65 key lines in [Secondary]; 4DOS takes 64.";
+  EXPECT_EQ(console_.Text(10, 25, 62),
+            std::string(message) + std::string(62 - message.size(), ' '));
+  EXPECT_EQ(Contents(IniPath()), file);
+  EXPECT_TRUE(modified);
+}
+
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
   const std::string file = LongColorDirLine();
   StartOn(file);
