@@ -41,7 +41,7 @@ void ReadFile(benchmark::State& state, BenchFileKind kind) {
   const size_t megabytes = static_cast<size_t>(state.range(0));
   const std::string path = BenchFile(kind, megabytes);
   for (auto _ : state) {
-    ResetModelForLoad();
+    FreshModel();
     if (auto failure = ReadIniFile(path)) {
       state.SkipWithError(failure->Report().c_str());
       return;
@@ -68,7 +68,7 @@ BENCHMARK(BM_ReadGeneralLines)->Arg(10)->Unit(benchmark::kMillisecond);
 // Every value differs from its default, both key lists are full, both ColorDir tables have
 // groups: the largest file the writer produces.
 void BuildFullModel() {
-  ResetModelForLoad();
+  FreshModel();
   for (int section : {Primary, Secondary}) {
     ValueOf(section, 10) = "2048";
     ValueOf(section, 18) = "XMS, EMS, d:\\swap";

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "inifile/fresh_model.h"
+#include "support/fresh_process.h"
 
 namespace zel {
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
                                                           : BenchFileKind::CommentsAndKeys;
   const std::string path = "/tmp/zel-memory-" + std::to_string(getpid()) + ".ini";
   WriteBenchFile(path, kind, megabytes);
-  ResetModelForLoad();
+  FreshModel();
   const long before = PeakKilobytes();
   const auto failure = ReadIniFile(path);
   const long after = PeakKilobytes();

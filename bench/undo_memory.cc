@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "inifile/fresh_model.h"
 #include "model/undo_history.h"
 #include "peak_memory.h"
+#include "support/fresh_process.h"
 
 int main() {
   using namespace zel;
-  ResetModelForLoad();
+  FreshModel();
   const long start = PeakKilobytes();
   for (size_t i = 0; i < UndoDepth; ++i) {
     for (DirectiveNumber n = 1; n < GeneralSlots - 1; ++n) {

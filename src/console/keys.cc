@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console/backend.h"
+#include "console/text_memory.h"
 
 namespace zel {
 
@@ -43,6 +44,11 @@ KeyCode StandardCode(KeyStroke key) {
 }
 
 }  // namespace
+
+void ResetConsole() {
+  ResetTextMemory();
+  ResetKeyboard();
+}
 
 KeyCode ReadKeyCode() { return StandardCode(WaitForKeyOrSuspend()); }
 

@@ -26,5 +26,7 @@ KeyStroke ReadKeyStroke();
 
 // Forgets a pending scan code of ReadKeyByte (a fresh process has none).
 void ResetKeyboard();
+// The text memory and the keyboard as a fresh process has them.
+void ResetConsole();
 
 }  // namespace zel

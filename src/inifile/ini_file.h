@@ -69,6 +69,8 @@ std::optional<IoFailure> CheckIniFile(std::string_view path, std::vector<ReadFin
 std::vector<ReadFinding> CheckIniBuffer(std::string_view bytes);
 // Starts a run of saves: the next save makes the backup again. Every read calls it.
 void StartBackupRun();
+// The file layer as a fresh process has it: no fault armed, no backup made in this run.
+void ResetIniFile();
 // Copies the INI file byte for byte to its backup file, replacing it. Nothing to do when the
 // INI file does not exist.
 std::optional<IoFailure> BackupIniFile(std::string_view path);

@@ -181,6 +181,11 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
 
 void StartBackupRun() { backupMade = false; }
 
+void ResetIniFile() {
+  ResetFileFaults();
+  StartBackupRun();
+}
+
 std::optional<LongLine> FindLongLine() { return LongLineOf(BuildParts()); }
 
 std::optional<KeyOverflow> FindKeyOverflow() {

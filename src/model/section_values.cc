@@ -5,7 +5,9 @@
 #include <cassert>
 #include <climits>
 
+#include "model/colordir_model.h"
 #include "model/kept_lines.h"
+#include "model/key_directives.h"
 #include "model/undo_history.h"
 
 namespace zel {
@@ -78,6 +80,12 @@ void ClearModel() {
   modified = false;
   currentSection = Primary;
   ClearUndoHistory();
+}
+
+void ResetModel() {
+  ClearModel();
+  InitKeyLists();
+  InitColorDir();
 }
 
 void ResetValue(int section, DirectiveNumber number) {

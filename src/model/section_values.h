@@ -64,6 +64,9 @@ int NumberDenoted(std::string_view text);
 
 // Start-up: every table of the configuration model back to zero and empty texts.
 void ClearModel();
+// The whole model as a fresh process has it: ClearModel, then the key lists and the ColorDir
+// tables in their initial state.
+void ResetModel();
 
 // One value of the section (number 0..120) to its default, unstated; a Color directive's
 // fields to 7 on 0.

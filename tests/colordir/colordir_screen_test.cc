@@ -22,7 +22,7 @@ constexpr std::string_view CtrlDel = "{147,224}";
 
 class ColorDirScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetScreenTestState(); }
+  void SetUp() override { FreshScreens(); }
 
   // Runs the screen on the keys; the script ends with F6 unless `leave` is false.
   void Run(std::string_view keys, bool leave = true) {

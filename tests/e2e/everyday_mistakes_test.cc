@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "support/files.h"
 
 namespace zel::e2e {
 namespace {
@@ -28,32 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr uid_t NobodyId = 65534;
 constexpr const char* Setpriv = "/usr/bin/setpriv";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-// The names in a directory, sorted, each followed by a blank.
-std::string Listing(const fs::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  std::string listing;
-  for (const std::string& name : names) {
-    listing += name + " ";
-  }
-  return listing;
-}
 
 struct PipedRun {
   int status = -1;  // the exit status; -1 when killed

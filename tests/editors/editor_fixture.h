@@ -13,7 +13,7 @@ namespace zel {
 
 class EditorTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetScreenTestState(); }
+  void SetUp() override { FreshScreens(); }
 };
 
 }  // namespace zel

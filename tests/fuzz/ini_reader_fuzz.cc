@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "inifile/fresh_model.h"
 #include "inifile/ini_file.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
 #include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "support/fresh_process.h"
 
 namespace zel {
 namespace {
@@ -98,14 +98,14 @@ bool ColorDirTextsAreFull() {
 // file again (unless a rebuilt ColorDir text hit its bound and was cut).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zel;
-  ResetModelForLoad();
+  FreshModel();
   ReadIniBuffer(std::string_view(reinterpret_cast<const char*>(data), size));
   CheckModel();
   const std::string saved = IniFileBytes();
   if (ColorDirTextsAreFull()) {
     return 0;
   }
-  ResetModelForLoad();
+  FreshModel();
   ReadIniBuffer(saved);
   CheckModel();
   Require(IniFileBytes() == saved);

@@ -165,7 +165,7 @@ TEST(DirectiveHelpText, IsEmptyForEveryOtherNumber) {
 // The main screen as the main loop leaves it before F1: drawn, the cursor on a directive.
 class DirectiveHelpViewer : public ::testing::Test {
  protected:
-  void SetUp() override { ResetScreenTestState(); }
+  void SetUp() override { FreshScreens(); }
 
   // Draws the main screen on the page of n with the cursor on it.
   static void PointAt(DirectiveNumber n) {

@@ -106,7 +106,7 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
     WriteBytes(path, original);
     std::string saved[2];
     for (int run = 0; run < 2; ++run) {
-      ResetModelForLoad();
+      FreshModel();
       std::optional<IoFailure> failure = ReadIniFile(path);
       ASSERT_FALSE(failure.has_value()) << failure->Report();
       EXPECT_EQ(LastLoadNotKept().count, 0);
@@ -127,13 +127,13 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
     }
 
     const int lines = static_cast<int>(std::count(original.begin(), original.end(), '\n')) + 1;
-    ResetModelForLoad();
+    FreshModel();
     std::vector<ReadFinding> findings;
     ASSERT_FALSE(CheckIniFile(entry.path().string(), findings).has_value());
     for (const ReadFinding& f : findings) {
       EXPECT_TRUE(f.line >= 1 && f.line <= lines) << f.line << ": " << f.message;
     }
-    ResetModelForLoad();
+    FreshModel();
     for (const ReadFinding& f : CheckIniBuffer(saved[0])) {
       EXPECT_FALSE(SaysASaveChangesIt(f.message)) << f.line << ": " << f.message;
     }

@@ -19,7 +19,7 @@ using namespace std::string_literals;
 class IniReader : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetModelForLoad();
+    FreshModel();
     ResetFileFaults();
   }
   void TearDown() override { ResetFileFaults(); }
@@ -163,7 +163,7 @@ constexpr ValueCase valueCases[] = {
 TEST_F(IniReader, GivesEveryFixtureLineTheValueItsRulesSay) {
   for (const ValueCase& c : valueCases) {
     SCOPED_TRACE(std::string(c.fixture) + " " + std::string(c.directive));
-    ResetModelForLoad();
+    FreshModel();
     Load(c.fixture);
     const DirectiveNumber n = NumberOf(c.directive);
     ASSERT_NE(n, 0);
@@ -240,7 +240,7 @@ TEST_F(IniReader, TakesTheFirstWordOfALineAsItsSectionHeader) {
   };
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.line);
-    ResetModelForLoad();
+    FreshModel();
     ReadIniBuffer("Alias = 2000\r\n" + std::string(c.line) + "\r\nHistory = 2048\r\n");
     EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");
     EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), c.secondary ? "1024" : "2048");
@@ -262,7 +262,7 @@ TEST_F(IniReader, KeepsALoneCarriageReturnInsideAKeptLine) {
   };
   for (const CarriageReturnCase& c : cases) {
     SCOPED_TRACE(c.file);
-    ResetModelForLoad();
+    FreshModel();
     ReadIniBuffer(c.file);
     EXPECT_EQ(KeptLinesNow(), c.kept);
   }
@@ -418,7 +418,7 @@ TEST_F(IniReader, SaysWhichLinesPassItsLimits) {
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetModelForLoad();
+    FreshModel();
     ReadIniBuffer(c.file);
     EXPECT_EQ(LastLoadNotKept().count, c.count);
     EXPECT_EQ(LastLoadNotKept().firstLine, c.firstLine);
@@ -504,7 +504,7 @@ TEST_F(IniReader, ReportsAFailedOpenOrReadAndLeavesTheModelUntouched) {
            Case{FileOperation::Read, EIO,    "read"}
   }) {
     SCOPED_TRACE(c.name);
-    ResetModelForLoad();
+    FreshModel();
     ResetFileFaults();
     ArmFileFault(c.operation, 1, c.error);
     const std::optional<IoFailure> failure = ReadIniFile(path);

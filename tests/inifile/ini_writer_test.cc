@@ -72,7 +72,7 @@ constexpr GoldenCase goldenCases[] = {
 class IniWriter : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetModelForLoad();
+    FreshModel();
     StartBackupRun();
     ResetFileFaults();
   }
@@ -83,7 +83,7 @@ class IniWriter : public ::testing::Test {
     ASSERT_FALSE(failure.has_value()) << failure->Report();
   }
   void Load() {
-    ResetModelForLoad();
+    FreshModel();
     const std::optional<IoFailure> failure = ReadIniFile(path_);
     ASSERT_FALSE(failure.has_value()) << failure->Report();
   }
@@ -108,7 +108,7 @@ class IniWriter : public ::testing::Test {
 TEST_F(IniWriter, WritesTheGoldenFileOfEachModel) {
   for (const GoldenCase& c : goldenCases) {
     SCOPED_TRACE(c.golden);
-    ResetModelForLoad();
+    FreshModel();
     c.build();
     Save();
     EXPECT_TRUE(SameBytes(ReadBytes(path_), ReadBytes(FixturePath(c.golden))));
@@ -275,7 +275,7 @@ constexpr LongLineCase longLineCases[] = {
 TEST_F(IniWriter, RefusesALineLongerThanTheShellReadsAndTouchesNoFile) {
   for (const LongLineCase& c : longLineCases) {
     SCOPED_TRACE(testing::Message() << c.directive << " " << c.textLength);
-    ResetModelForLoad();
+    FreshModel();
     const std::string original = "History = 4096\r\n; a comment\r\n";
     WriteBytes(path_, original);
     std::filesystem::remove(scratch_.backup());
@@ -311,7 +311,7 @@ TEST_F(IniWriter, RefusesALineLongerThanTheShellReadsAndTouchesNoFile) {
 TEST_F(IniWriter, RefusesMoreKeyLinesInASectionThanTheShellTakes) {
   for (const int section : {Primary, Secondary}) {
     SCOPED_TRACE(section);
-    ResetModelForLoad();
+    FreshModel();
     const std::string original = "History = 4096\r\n";
     WriteBytes(path_, original);
     std::filesystem::remove(scratch_.backup());
@@ -391,7 +391,7 @@ TEST_F(IniWriter, LeavesEveryFileAsItWasWhenAnyOperationOfTheSaveFails) {
   {
     ScratchDirectory probe;
     WriteBytes(probe / "4dos.ini", oldIni);
-    ResetModelForLoad();
+    FreshModel();
     StartBackupRun();
     BuildBothSections();
     ResetFileFaults();
@@ -410,7 +410,7 @@ TEST_F(IniWriter, LeavesEveryFileAsItWasWhenAnyOperationOfTheSaveFails) {
       ++failurePoints;
       WriteBytes(path_, oldIni);
       WriteBytes(scratch_.backup(), oldBackup);
-      ResetModelForLoad();
+      FreshModel();
       StartBackupRun();
       BuildBothSections();
       modified = true;

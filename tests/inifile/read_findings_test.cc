@@ -20,7 +20,7 @@ std::string Listed(const std::vector<ReadFinding>& findings) {
 
 class ReadFindings : public ::testing::Test {
  protected:
-  void SetUp() override { ResetModelForLoad(); }
+  void SetUp() override { FreshModel(); }
 };
 
 TEST_F(ReadFindings, EveryKindOfLineInTheFixtureIsNamedOnItsLine) {
@@ -32,7 +32,7 @@ TEST_F(ReadFindings, TheCheckReadsAsTheEditorReads) {
   const std::string bytes = ReadBytes(FixturePath("findings.ini"));
   CheckIniBuffer(bytes);
   const std::string checked = IniFileBytes();
-  ResetModelForLoad();
+  FreshModel();
   ReadIniBuffer(bytes);
   EXPECT_TRUE(SameBytes(checked, IniFileBytes()));
 }
@@ -42,7 +42,7 @@ TEST_F(ReadFindings, TheCheckReadsAsTheEditorReads) {
 TEST_F(ReadFindings, ASavedFileShowsNothingButTheLinesKeptAsTheyAre) {
   CheckIniBuffer(ReadBytes(FixturePath("findings.ini")));
   const std::string saved = IniFileBytes();
-  ResetModelForLoad();
+  FreshModel();
   const std::vector<ReadFinding> findings = CheckIniBuffer(saved);
   EXPECT_FALSE(findings.empty());
   for (const ReadFinding& f : findings) {
@@ -63,7 +63,7 @@ TEST_F(ReadFindings, LinesPastTheFixedTablesAreNamedOneByOne) {
             "121: more than 120 key lines in this section: this one takes the place of the "
             "last\n");
 
-  ResetModelForLoad();
+  FreshModel();
   std::string general;
   for (int i = 0; i < 502; ++i) {
     general += "Alias=" + std::to_string(1000 + i) + "\r\n";

@@ -37,7 +37,7 @@ constexpr CapturedKey capturedKeys[] = {
 TEST_F(KeyCaptureTest, EnterCapturesTheNextKeyAsANewRow) {
   for (const CapturedKey& c : capturedKeys) {
     SCOPED_TRACE(c.key);
-    ResetModel();
+    Fresh();
     Run("Down Enter " + std::string(c.key) + " F5");
     EXPECT_EQ(List().count, 1);
     EXPECT_EQ(List().cursor, 1);
@@ -72,7 +72,7 @@ TEST_F(KeyCaptureTest, AnUnnamedKeyTakesTheNewRowBackButCountsAsAChange) {
   EXPECT_EQ(List().rows[1].keyText, "          ");
   EXPECT_TRUE(modified);
 
-  ResetModel();
+  Fresh();
   Fill(Primary, 3);
   RunOpen("Enter " + std::string(Keypad5));
   EXPECT_EQ(List().count, 3);
@@ -113,7 +113,7 @@ TEST_F(KeyCaptureTest, TheTypedFieldStandsBehindTheEqualsSign) {
 TEST_F(KeyCaptureTest, AnEmptyTypedNameTakesTheRowBackAndLeavesModifiedAlone) {
   for (bool before : {false, true}) {
     SCOPED_TRACE(before);
-    ResetModel();
+    Fresh();
     modified = before;
     Run("Ctrl-Enter a Esc Enter F5");
     EXPECT_EQ(List().count, 0);
@@ -195,7 +195,7 @@ TEST_F(KeyCaptureTest, ReKeyingPromptsAtTheCursorRowOfItsPage) {
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.cursorDown);
-    ResetModel();
+    Fresh();
     Fill(Primary, 90);
     RunOpen("Tab Down*" + std::to_string(p.cursorDown + 1) + " Up Enter");
     EXPECT_EQ(console_.Text(p.promptColumn, p.row, 11), "<Press Key>");

@@ -138,7 +138,7 @@ TEST_F(KeyMappingScreenTest, DirectiveWindowMovesWrapGroupsClampRowsAndRememberE
   constexpr TextAttribute selectedAttributes[] = {0, 94, 78, 62, 46};
   for (const DirectiveMove& m : directiveMoves) {
     SCOPED_TRACE(m.keys);
-    ResetModel();
+    Fresh();
     RunOpen(m.keys);
     EXPECT_EQ(keyMappingScreen.activeGroup, m.group);
     EXPECT_EQ(keyMappingScreen.selection, m.selection);
@@ -207,7 +207,7 @@ constexpr ListMove listMoves[] = {
 TEST_F(KeyMappingScreenTest, KeyListMovesClampToTheList) {
   for (const ListMove& m : listMoves) {
     SCOPED_TRACE(std::to_string(m.count) + ": " + std::string(m.keys));
-    ResetModel();
+    Fresh();
     Fill(Primary, m.count);
     RunOpen("Tab " + std::string(m.keys));
     EXPECT_EQ(List().cursor, m.cursor);
@@ -359,7 +359,7 @@ TEST_F(KeyMappingScreenTest, HelpShowsInTheKeyListWindowUntilAKey) {
   EXPECT_EQ(console_.AttributeAt(10, 28), 13);
   EXPECT_EQ(console_.Text(9, 30, 64), Blanks(64));
 
-  ResetModel();
+  Fresh();
   Fill(Primary, 2);
   RunOpen("Tab Down F1");
   EXPECT_EQ(console_.Text(10, 28, 9), "BeginLine");
@@ -370,7 +370,7 @@ TEST_F(KeyMappingScreenTest, TheKeyThatEndsTheHelpIsConsumed) {
   Run("F1 F5 Down F5");
   EXPECT_EQ(keyMappingScreen.selection, 2);
 
-  ResetModel();
+  Fresh();
   Fill(Primary, 2);
   Run("Tab F1 F5 Down F5");
   EXPECT_EQ(List().cursor, 2);
@@ -436,7 +436,7 @@ TEST_F(KeyMappingScreenTest, KeysWithoutAMeaningChangeNothing) {
   EXPECT_EQ(keyMappingScreen.selection, 1);
   EXPECT_FALSE(modified);
 
-  ResetModel();
+  Fresh();
   Fill(Primary, 3);
   RunOpen("Tab Down");
   const TextMemory inList = Screen();

@@ -19,10 +19,10 @@ namespace zel {
 
 class KeyMappingTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetModel(); }
+  void SetUp() override { Fresh(); }
 
-  static void ResetModel() {
-    ResetScreenTestState();
+  static void Fresh() {
+    FreshScreens();
     ResetKeyMappingState();
   }
 

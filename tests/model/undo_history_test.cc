@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "inifile/fresh_model.h"
 #include "model/colordir_model.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "support/fresh_process.h"
 
 namespace zel {
 namespace {
@@ -19,7 +19,7 @@ constexpr DirectiveNumber Alias = 2;
 
 class UndoHistoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetModelForLoad(); }
+  void SetUp() override { FreshModel(); }
 };
 
 // Takes back the newest change, which must be of this kind, section and row.

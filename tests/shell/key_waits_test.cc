@@ -29,7 +29,7 @@ TEST_F(KeyWaits, CtrlZSuspendsOnEveryScreenAndTheKeyAfterItActs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetProgramState();
+    FreshProcess();
     StartOn();
     const int before = console_.suspendCount();
     Run(c.keys);
@@ -61,17 +61,17 @@ TEST_F(KeyWaits, EnterWithNothingTypedKeepsATextValue) {
   EXPECT_EQ(ValueOf(Primary, HelpPath), "c:\\4dos\\help");
   EXPECT_FALSE(modified);
   EXPECT_EQ(console_.Text(27, 13, 14), "c:\\4dos\\help  ");
-  ResetProgramState();
+  FreshProcess();
   StartOn("HelpPath=c:\\4dos\\help\r\n");
   Run("Down*8 Enter a b Bksp Bksp Enter");  // typed and taken back: nothing typed
   EXPECT_EQ(ValueOf(Primary, HelpPath), "c:\\4dos\\help");
   EXPECT_FALSE(modified);
-  ResetProgramState();
+  FreshProcess();
   StartOn("HelpPath=c:\\4dos\\help\r\n");
   Run("Down*8 Enter x Enter");
   EXPECT_EQ(ValueOf(Primary, HelpPath), "x");
   EXPECT_TRUE(modified);
-  ResetProgramState();
+  FreshProcess();
   StartOn("HelpPath=c:\\4dos\\help\r\n");
   Run("Down*8 Del");
   EXPECT_EQ(ValueOf(Primary, HelpPath), catalogue.defaultText[HelpPath].view());

@@ -78,7 +78,7 @@ TEST_F(Listing, MarksFollowAltZAndDel) {
   for (int row : {10, 1, 24}) {
     EXPECT_EQ(console_.Text(70, row, 3), "***") << "row " << row;
   }
-  ResetProgramState();
+  FreshProcess();
   StartOn();
   ValueOf(Primary, 10) = "2048";
   Run("Down*9 Del F7");

@@ -47,7 +47,7 @@ TEST_F(Navigation, MovesTheCursorAndChangesGroupsByTheTable) {
   for (const MoveCase& c : moveCases) {
     SCOPED_TRACE("group " + std::to_string(c.group) + " row " + std::to_string(c.startRow) +
                  " keys " + std::string(c.keys));
-    ResetProgramState();
+    FreshProcess();
     StartOn();
     // A run that ends inside a key read has not remembered its row: one script for all.
     Run("Right*" + std::to_string(c.group - 1) + " Down*" + std::to_string(c.startRow - 1) + " " +
@@ -113,7 +113,7 @@ constexpr EditCase editCases[] = {
 TEST_F(Navigation, EnterOpensTheEditorOfTheDirectivesKind) {
   for (const EditCase& c : editCases) {
     SCOPED_TRACE("group " + std::to_string(c.group) + " row " + std::to_string(c.row));
-    ResetProgramState();
+    FreshProcess();
     StartOn();
     Run("Right*" + std::to_string(c.group - 1) + " Down*" + std::to_string(c.row - 1) + " Enter " +
         std::string(c.keys));

@@ -65,7 +65,7 @@ TEST_F(SaveQuit, AltSWritesTheFileAndConfirmsUntilAnyKey) {
   EXPECT_EQ(Contents(BackupFile()), "[Primary]\r\nHistory=2048\r\n");
   // An extended key closes it; the main screen is back with the cursor on the same row.
   // (A run that ends inside a modal wait cannot be resumed: the keys go in one script.)
-  ResetProgramState();
+  FreshProcess();
   StartOn();
   Run("Down*3 Alt-S F1");
   ExpectMainScreenBack();
@@ -91,7 +91,7 @@ TEST_F(SaveQuit, ThePromptIgnoresEverythingButYesNoAndCancel) {
   Run("Down*2 Del Down Alt-X Esc Enter Down F1 x Space");
   ExpectMessageWindow(PromptLine);
   EXPECT_EQ(console_.Text(10, 25, 62), PromptLine);
-  ResetProgramState();
+  FreshProcess();
   StartOn();
   Run("Down*2 Del Down Alt-X Esc Enter Down F1 x Space c");
   ExpectMainScreenBack();
@@ -116,7 +116,7 @@ constexpr AnswerCase answerCases[] = {
 TEST_F(SaveQuit, AnswersToThePrompt) {
   for (const AnswerCase& c : answerCases) {
     SCOPED_TRACE(std::string(c.answer));
-    ResetProgramState();
+    FreshProcess();
     std::filesystem::remove(BackupFile());
     StartOn("[Primary]\r\nHistory=1024\r\n");
     CurrentValue(10) = "2048";
@@ -138,8 +138,9 @@ TEST_F(SaveQuit, AFailedSaveNamesTheReasonAndKeepsTheEdits) {
   std::filesystem::remove_all(directory_);  // the INI file's directory is gone
   Run("Down Alt-S");
   // What failed is the folder, named from its end where the whole path does not fit.
+  const std::string tail = directory_.string().substr(directory_.string().size() - 7);
   EXPECT_EQ(console_.Text(10, 25, 62),
-            "Not saved: ...heEdits: No such file or directory. Press a key.");
+            "Not saved: ..." + tail + ": No such file or directory. Press a key.");
   EXPECT_EQ(+console_.AttributeAt(10, 25), 14);
   EXPECT_TRUE(modified);
   Run("Down Alt-S a");  // a key closes the message; the program goes on
@@ -175,7 +176,7 @@ const LongLineCase longLineCases[] = {
 TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) {
   for (const LongLineCase& c : longLineCases) {
     SCOPED_TRACE(c.message);
-    ResetProgramState();
+    FreshProcess();
     std::filesystem::remove(BackupFile());
     StartOn(c.file);
     CurrentValue(10) = "2048";

@@ -16,10 +16,11 @@
 #include "console/text_memory.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
-#include "program_state.h"
 #include "screen/screen_state.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "support/files.h"
+#include "support/fresh_process.h"
 #include "support/key_script.h"
 
 namespace zel {
@@ -70,29 +71,12 @@ inline std::string Where(int column, int row) {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("zel-shell-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(directory_);
-    std::filesystem::create_directories(directory_);
-    // Drive C, where the backup of every save goes.
-    ::setenv("ZEL_DRIVE_C", directory_.c_str(), 1);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  void SetUp() override { FreshProcess(); }
 
   std::filesystem::path IniPath() const { return directory_ / "4dos.ini"; }
   std::filesystem::path BackupFile() const { return directory_ / "4dosini.bak"; }
 
-  static std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Contents(const std::filesystem::path& path) { return ReadBytes(path); }
 
   // Start-up on an INI file holding `content`, up to the first main screen.
   void StartOn(std::string_view content = {}) {
@@ -107,7 +91,8 @@ class ShellTest : public ::testing::Test {
   }
 
   HeadlessConsole console_;
-  std::filesystem::path directory_;
+  ScratchDirectory scratch_;  // drive C, where the backup of every save goes
+  std::filesystem::path directory_ = scratch_.path();
 };
 
 }  // namespace zel

@@ -54,7 +54,7 @@ TEST_F(StartUpTest, AGivenPathThatCannotBeUsedEndsWithTheErrorNumberAndTouchesNo
   for (const UnusablePathCase& c : unusablePathCases) {
     const std::string path = (directory_ / c.name).string();
     SCOPED_TRACE(path);
-    ResetProgramState();
+    FreshProcess();
     try {
       StartUp(path);
       ADD_FAILURE() << "start-up went on";
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, AFileThatIsNoIniFileIsEditedOnlyWhenTheUserSaysSo) {
            Case{"a Enter y", -1}
   }) {
     SCOPED_TRACE(c.keys);
-    ResetProgramState();
+    FreshProcess();
     std::ofstream(file, std::ios::binary) << bytes;
     console_.Push(Keys(c.keys));
     try {

@@ -156,7 +156,7 @@ TEST(Soak, RandomKeysOverEveryScreenKeepTheModelWithinItsLimits) {
   for (;;) {
     ++runs;
     try {
-      ResetProgramState();
+      FreshProcess();
       StartUp(ini.string());
       MainLoop();
     } catch (const ProcessEnded& ended) {

@@ -1,32 +1,14 @@
-// The state every screen test starts from, and the main screen's cursor put on a directive.
-// Header-only: for test programs that link the screens (zel_screen and above).
+// The main screen's cursor put on a directive, for the screen tests, with the state they
+// start from (FreshScreens). Header-only: for test programs that link the screens.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "console/keys.h"
-#include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
-#include "model/key_directives.h"
-#include "model/section_values.h"
 #include "screen/screen_state.h"
+#include "support/fresh_process.h"
 
 namespace zel {
-
-// The catalogue built, both sections at their defaults, empty key lists and ColorDir tables,
-// Primary current, nothing modified, the main screen's state and the keyboard fresh.
-inline void ResetScreenTestState() {
-  ClearModel();
-  BuildCatalogue();
-  ResetSectionValues(Secondary);
-  ResetSectionValues(Primary);
-  InitKeyLists();
-  InitColorDir();
-  ResetScreenState();
-  ResetKeyboard();
-  currentSection = Primary;
-  modified = false;
-}
 
 // Puts the main screen's cursor on directive n, on its group's page; returns its screen row.
 inline int PointAt(DirectiveNumber n) {

@@ -10,8 +10,8 @@
 #include "console/headless_console.h"
 #include "console/text_memory.h"
 #include "shell/main_loop.h"
-#include "shell/program_state.h"
 #include "shell/startup.h"
+#include "support/fresh_process.h"
 #include "support/key_script.h"
 
 namespace zel {
@@ -36,7 +36,7 @@ void RunKeys(HeadlessConsole& console, const std::vector<KeyStroke>& keys) {
 }
 
 void KeysOnTheMainScreen(benchmark::State& state, std::string_view key) {
-  ResetProgramState();
+  FreshProcess();
   HeadlessConsole console;
   StartUp(BenchIniPath());
   const std::vector<KeyStroke> keys = Keys(std::string(key) + "*1000");
@@ -53,7 +53,7 @@ void BM_DownKey(benchmark::State& state) { KeysOnTheMainScreen(state, "Down"); }
 void BM_PgDnKey(benchmark::State& state) { KeysOnTheMainScreen(state, "PgDn"); }
 // Right in turns with Left: a group change and its page redraw on every key.
 void BM_RightLeftKeys(benchmark::State& state) {
-  ResetProgramState();
+  FreshProcess();
   HeadlessConsole console;
   StartUp(BenchIniPath());
   std::vector<KeyStroke> keys;
@@ -70,7 +70,7 @@ void BM_RightLeftKeys(benchmark::State& state) {
 void BM_StartUpToFirstScreen(benchmark::State& state) {
   const std::string path = BenchIniPath();
   for (auto _ : state) {
-    ResetProgramState();
+    FreshProcess();
     HeadlessConsole console;
     StartUp(path);
     benchmark::DoNotOptimize(Screen());
