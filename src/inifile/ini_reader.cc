@@ -289,10 +289,32 @@ class Scanner {
   }
 
  private:
+  // The file's bytes with the shell's line ends: it ends a line at CR LF, LF, a carriage
+  // return alone and NUL, so a lone carriage return or a NUL reads as a line feed.
+  int LineByte() {
+    const int c = RawByte();
+    if (c == 0) {
+      return '\n';
+    }
+    if (c != '\r') {
+      return c;
+    }
+    pendingByte_ = RawByte();
+    return pendingByte_ == '\n' || pendingByte_ == EndOfFile ? '\r' : '\n';
+  }
+  int RawByte() {
+    if (pendingByte_ == NoByte) {
+      return in_.Next();
+    }
+    const int c = pendingByte_;
+    pendingByte_ = NoByte;
+    return c;
+  }
+
   // The next byte, collected into the current line; the line starts afresh with the byte
   // after a line feed.
   int Next() {
-    const int c = in_.Next();
+    const int c = LineByte();
     if (lineEnded_) {
       line_.Clear();
       lineLength_ = 0;
@@ -713,7 +735,9 @@ class Scanner {
     }
   }
 
+  static constexpr int NoByte = -2;
   TextReader& in_;
+  int pendingByte_ = NoByte;  // read ahead after a carriage return
   ScanResult& result_;
   const NameIndex& names_;
   bool secondary_ = false;

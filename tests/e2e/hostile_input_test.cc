@@ -243,9 +243,10 @@ TEST_F(HostileInput, ControlBytesInValuesShowAsGlyphsAndAreSavedUnchanged) {
   EXPECT_EQ(ReadBytes(ini()), saved);
 }
 
-// A NUL byte, once the user said to edit the file anyway, is a character like any other: in
-// a name it makes the name unknown, in a value it is kept, shown as a blank and written back.
-TEST_F(HostileInput, NulBytesAreOrdinaryCharacters) {
+// A NUL byte, once the user said to edit the file anyway, ends a line as it does for the
+// shell: in a value it ends the value, in a name it leaves the rest of the line a line of its
+// own.
+TEST_F(HostileInput, NulBytesEndLines) {
   using namespace std::string_literals;
   WriteBytes(ini(),
              "Hist\0ory=4096\r\nHelpPath=a\0b\r\nHistory=2048\r\n\0\0\0\0\r\nAlias=2048\r\n"s);
@@ -254,16 +255,15 @@ TEST_F(HostileInput, NulBytesAreOrdinaryCharacters) {
   AnswerEditAnyway(s);
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(6).find(DirectiveRow("Alias", "2048")), std::string::npos) << s.RowText(6);
-  EXPECT_NE(s.RowText(13).find(DirectiveRow("HelpPath", "a b")), std::string::npos)
-      << s.RowText(13);
+  EXPECT_NE(s.RowText(13).find(DirectiveRow("HelpPath", "a")), std::string::npos) << s.RowText(13);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
       << s.RowText(14);
 
   ExpectSaveAndQuit(s);
   EXPECT_EQ(ReadBytes(ini()), IniLine("Alias", "2048", "Size of alias list") +
-                                  TextLine("HelpPath", "a\0b"s) +
+                                  TextLine("HelpPath", "a") +
                                   IniLine("History", "2048", "Size of history list") +
-                                  "Hist\0ory=4096\r\n"s);  // a name no directive has
+                                  "ory=4096\r\n");  // a name no directive has
 }
 
 // A value of ten million bytes is cut to what a line of the file can hold, which the
@@ -296,7 +296,8 @@ TEST_F(HostileInput, BinaryGarbageLoads) {
       c = '\x1b';
     }
   }
-  WriteBytes(ini(), garbage + "\r\nHistory=2048\r\n");
+  // The header puts History in [Primary] whatever section header the garbage held.
+  WriteBytes(ini(), garbage + "\r\n[Primary]\r\nHistory=2048\r\n");
 
   PtySession s(Options());
   AnswerEditAnyway(s);

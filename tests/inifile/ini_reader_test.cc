@@ -139,7 +139,7 @@ constexpr ValueCase valueCases[] = {
   {"tabs_in_values.ini",            Primary,    "CursorIns",           "50"},
   {"tabs_in_values.ini",            Primary,    "CommandSep",          "~"},
   {"tabs_in_values.ini",            Primary,    "Alias",               "2000"},  // tab ends the name
-  {"carriage_return_after_equals.ini", Primary, "Printer",             "LPT2"},
+  {"carriage_return_after_equals.ini", Primary, "Printer",             "LPT1"},  // "Printer =" alone
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
   {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               "},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
@@ -248,17 +248,18 @@ TEST_F(IniReader, TakesTheFirstWordOfALineAsItsSectionHeader) {
   }
 }
 
-// The shell ends a line at a lone carriage return; a kept line keeps it, so that a save
-// gives the shell the same lines and the reader the same kept line.
-TEST_F(IniReader, KeepsALoneCarriageReturnInsideAKeptLine) {
+// The shell ends a line at a lone carriage return and at a NUL byte, and so does the reader:
+// what follows is a line of its own.
+TEST_F(IniReader, EndsALineAtALoneCarriageReturnOrANul) {
   struct CarriageReturnCase {
     std::string_view file;
     std::vector<std::pair<int, std::string>> kept;
   };
   const CarriageReturnCase cases[] = {
-      {"Foo = 1\rBar = 2\r\n",            {{Primary, "Foo = 1\rBar = 2"}}                          },
-      {"History = 2048 ; c\rFoo = 2\r\n", {{Primary, "Foo = 2"}}                                   },
-      {"[Odd]\rx\r\nA=1\r\n",             {{SkippedSections, "[Odd]\rx"}, {SkippedSections, "A=1"}}},
+      {"Foo = 1\rBar = 2\r\n",                  {{Primary, "Foo = 1"}, {Primary, "Bar = 2"}}},
+      {std::string_view("Foo = 1\0Bar = 2\r\n", 17),                                          {{Primary, "Foo = 1"}, {Primary, "Bar = 2"}}},
+      {"History = 2048 ; c\rFoo = 2\r\n",                                       {{Primary, "Foo = 2"}}                                                  },
+      {"[Odd]\rx\r\nA=1\r\n",                                       {{SkippedSections, "[Odd]"}, {SkippedSections, "A=1"}}            },
   };
   for (const CarriageReturnCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -339,11 +340,11 @@ TEST_F(IniReader, CutsKeyTextsAtATab) {
   });
 }
 
-TEST_F(IniReader, SkipsACarriageReturnAmongTheBlanksAfterTheEqualsSign) {
+// A lone carriage return ends the line, as in the shell: "Help =" binds nothing, and " F3" on
+// a line of its own is no line at all.
+TEST_F(IniReader, EndsALineAtACarriageReturnAfterTheEqualsSign) {
   Load("carriage_return_after_equals.ini");
-  ExpectKeyRows(Primary, {
-                             {"Help", "F3"}
-  });
+  ExpectKeyRows(Primary, {});
 }
 
 TEST_F(IniReader, CollectsColorDirAndFileCompletionLinesUpperCased) {
