@@ -729,6 +729,10 @@ class Scanner {
                         "too; a save writes the value without it");
     }
     const std::string_view path = TrimBlanks(value);
+    if (catalogue.kind[n] == ValueKind::Character &&
+        EqualCaseBlind(BeforeFirstBlank(path), "Alt-255")) {
+      Report(false, name + ": the shell refuses the character 'Alt-255' and reads its code, 255");
+    }
     if (NamedIn(pathItems, n) && path.find_first_of(" \t") != std::string_view::npos) {
       Report(false, name + ": the shell reads a path up to its first blank, " +
                         Quoted(BeforeFirstBlank(path)));
