@@ -862,13 +862,13 @@ std::string RefusalOf(DirectiveNumber n) {
 }
 
 // Whether the shell reads every word of a colour: numbers, colour names and Bright, Blink,
-// On and Border, cut to three letters or not.
+// On and Border, cut to three letters or not, between blanks, tabs or dashes.
 bool ShellReadsColour(std::string_view raw) {
   constexpr std::string_view words[] = {"BLACK",  "BLUE",  "GREEN",  "CYAN",  "RED",    "MAGENTA",
                                         "YELLOW", "WHITE", "BRIGHT", "BLINK", "BORDER", "ON"};
   size_t i = 0;
   while (i < raw.size()) {
-    const size_t end = std::min(raw.find_first_of(" \t", i), raw.size());
+    const size_t end = std::min(raw.find_first_of(" \t-", i), raw.size());
     const std::string_view word = raw.substr(i, end - i);
     const bool number = word.find_first_not_of("0123456789") == std::string_view::npos;
     const bool named = std::any_of(std::begin(words), std::end(words), [word](std::string_view w) {
