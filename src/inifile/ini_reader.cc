@@ -670,6 +670,11 @@ class Scanner {
       KeyAssignmentList& list = result_.keyLists[section];
       if (list.count < MaxKeyAssignments) {
         AppendAssignment(list, n, keyText);
+        if (list.count == ShellKeyLimit + 1) {
+          Report(false, std::string(DirectiveName(n)) + ": key line " + std::to_string(list.count) +
+                            " of its section: the shell takes " + std::to_string(ShellKeyLimit) +
+                            " and refuses the rest, and a save is refused");
+        }
       } else {
         list.rows[MaxKeyAssignments].directive = n;
         list.rows[MaxKeyAssignments].keyText = keyText;

@@ -52,14 +52,16 @@ TEST_F(ReadFindings, ASavedFileShowsNothingButTheLinesKeptAsTheyAre) {
 }
 
 TEST_F(ReadFindings, LinesPastTheFixedTablesAreNamedOneByOne) {
-  // 120 key rows fit a section; 501 general lines fit the line table.
+  // The shell takes 64 key lines, 120 key rows fit a section, 501 general lines fit the line
+  // table.
   std::string keys;
   for (int i = 0; i < 121; ++i) {
     keys += "Backspace=Ctrl-H\r\n";
   }
   std::vector<ReadFinding> findings = CheckIniBuffer(keys);
-  ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(Listed(findings),
+            "65: Backspace: key line 65 of its section: the shell takes 64 and refuses the rest, "
+            "and a save is refused\n"
             "121: more than 120 key lines in this section: this one takes the place of the "
             "last\n");
 
