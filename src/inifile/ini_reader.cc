@@ -446,6 +446,18 @@ class Scanner {
       return;
     }
     const std::string_view word = line.substr(0, line.find_first_of(" \t;"));
+    const std::string_view rest = TrimBlanks(line.substr(word.size()));
+    if (EqualCaseBlind(word, "ClearKeyMap") && (rest.empty() || rest[0] == ';')) {
+      // The one directive the shell reads without "=" or a value: it is ClearKeyMap = On.
+      Report(true,
+             "ClearKeyMap: a save writes it as 'ClearKeyMap = On', which the shell reads "
+             "the same");
+      Collected<LineValueLength> on;
+      on.Add('O');
+      on.Add('n');
+      Take(secondary_ ? "2CLEARKEYMAP" : "CLEARKEYMAP", on, false);
+      return;
+    }
     if (KnownName(UpperCased(word)) != 0) {
       Report(false, std::string(word) +
                         " without '=': the shell reads it, zel does not, and a "

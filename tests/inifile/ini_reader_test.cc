@@ -269,6 +269,16 @@ TEST_F(IniReader, EndsALineAtALoneCarriageReturnOrANul) {
   }
 }
 
+// ClearKeyMap alone on its line, as the shell documents it, is ClearKeyMap = On; any other
+// name without "=" is no setting.
+TEST_F(IniReader, ReadsClearKeyMapWithoutAValue) {
+  ReadIniBuffer("ClearKeyMap\r\nHistory 2048\r\n[Secondary]\r\nclearkeymap ; again\r\n");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("ClearKeyMap")).view(), "On");
+  EXPECT_EQ(ValueOf(Secondary, NumberOf("ClearKeyMap")).view(), "On");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+  EXPECT_NE(IniFileBytes().find("ClearKeyMap = On"), std::string::npos);
+}
+
 TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
   Load("colour_values.ini");
   struct Fields {
