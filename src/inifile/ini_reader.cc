@@ -12,6 +12,7 @@
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/shell_rules.h"
 #include "inifile/status_line.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
@@ -179,8 +180,6 @@ DirectiveNumber Lookup(const std::unordered_map<std::string, DirectiveNumber>& t
   return 0;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 // Without the blanks and tabs around it, nor the carriage return of a line end.
 std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -188,52 +187,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return {};
   }
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// Directives whose value the shell reads to the end of the line, a comment included.
-constexpr std::string_view stringItems[] = {"AutoExecParms", "DescriptionName", "HelpOptions",
-                                            "NextINIFile",   "Printer",         "Swapping"};
-// Directives whose value the shell reads as one word: a path ends at its first blank.
-constexpr std::string_view pathItems[] = {"4StartPath",  "AutoExecPath", "HelpPath", "HistLogName",
-                                          "InstallPath", "LogName",      "REXXPath", "TreePath"};
-
-// Names of the history window and the directory window in older shells, which the shell
-// refuses now.
-constexpr std::string_view namesRefusedNow[] = {
-    "HistWinColor", "HistWinLeft", "HistWinTop", "HistWinWidth", "HistWinHeight", "HistWinBegin",
-    "HistWinDel",   "HistWinEdit", "HistWinEnd", "HistWinExec",  "NormalHWinKey", "CDWinHeight"};
-
-bool NamedIn(std::span<const std::string_view> names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(),
-                     [name](std::string_view listed) { return EqualCaseBlind(listed, name); });
-}
-bool NamedIn(std::span<const std::string_view> names, DirectiveNumber n) {
-  return NamedIn(names, DirectiveName(n));
-}
-
-// A key text the shell takes: a name of the key-name table but Alt-255, an ASCII code
-// 1..255, or "@" and a scan code.
-bool ShellReadsKey(std::string_view key) {
-  const bool scanCode = key.starts_with('@');
-  const std::string_view digits = scanCode ? key.substr(1) : key;
-  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-    if (scanCode) {
-      return true;
-    }
-    const std::string_view significant =
-        digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-    return !significant.empty() && significant.size() <= 3 &&
-           std::stoi(std::string(significant)) <= 255;
-  }
-  if (key.size() == 1 && Upper(key[0]) >= 'A' && Upper(key[0]) <= 'Z') {
-    return true;  // a letter key, in either case
-  }
-  if (EqualCaseBlind(key, "Alt-255")) {
-    return false;
-  }
-  const std::span<const KeyNameRow> names = KeyNameTable();
-  return std::any_of(names.begin(), names.end(),
-                     [key](const KeyNameRow& row) { return EqualCaseBlind(row.name, key); });
 }
 
 std::string_view BeforeFirstBlank(std::string_view text) {
@@ -728,7 +681,7 @@ class Scanner {
       Report(false, std::string(DirectiveName(m)) +
                         " with a tab: zel does not read the name as that (the shell does); kept "
                         "as it is");
-    } else if (NamedIn(namesRefusedNow, upper)) {
+    } else if (IsNameRefusedNow(upper)) {
       Report(false, std::string(raw) +
                         ": a name of older shells, which 4DOS refuses now; "
                         "kept as it is");
@@ -740,7 +693,7 @@ class Scanner {
   // What the shell makes of a general directive's value, where it reads it otherwise than zel.
   void CheckGeneralValue(DirectiveNumber n, std::string_view value, bool endedAtComment) {
     const std::string name(DirectiveName(n));
-    if (endedAtComment && NamedIn(stringItems, n) && !TrimBlanks(value).empty()) {
+    if (endedAtComment && IsStringItem(n) && !TrimBlanks(value).empty()) {
       Report(false, name +
                         ": the shell takes the rest of the line as the value, this comment "
                         "too; a save writes the value without it");
@@ -750,7 +703,7 @@ class Scanner {
         EqualCaseBlind(BeforeFirstBlank(path), "Alt-255")) {
       Report(false, name + ": the shell refuses the character 'Alt-255' and reads its code, 255");
     }
-    if (NamedIn(pathItems, n) && path.find_first_of(" \t") != std::string_view::npos) {
+    if (IsPathItem(n) && path.find_first_of(" \t") != std::string_view::npos) {
       Report(false, name + ": the shell reads a path up to its first blank, " +
                         Quoted(BeforeFirstBlank(path)));
     }
@@ -861,43 +814,6 @@ bool Normalise(int section, DirectiveNumber n, std::string_view raw) {
   }
   ValueOf(section, n) = v;
   return accepted;
-}
-
-// Why the kind of n refuses a value.
-std::string RefusalOf(DirectiveNumber n) {
-  switch (catalogue.kind[n]) {
-    case ValueKind::YesNo:
-      return "is not Yes or No";
-    case ValueKind::OnOff:
-      return "is not On or Off";
-    case ValueKind::Color:
-      return "is not a colour";
-    default:
-      return "is not a number from " + std::to_string(catalogue.minValue[n]) + " to " +
-             std::to_string(catalogue.maxValue[n]);
-  }
-}
-
-// Whether the shell reads every word of a colour: numbers, colour names and Bright, Blink,
-// On and Border, cut to three letters or not, between blanks, tabs or dashes.
-bool ShellReadsColour(std::string_view raw) {
-  constexpr std::string_view words[] = {"BLACK",  "BLUE",  "GREEN",  "CYAN",  "RED",    "MAGENTA",
-                                        "YELLOW", "WHITE", "BRIGHT", "BLINK", "BORDER", "ON"};
-  size_t i = 0;
-  while (i < raw.size()) {
-    const size_t end = std::min(raw.find_first_of(" \t-", i), raw.size());
-    const std::string_view word = raw.substr(i, end - i);
-    const bool number = word.find_first_not_of("0123456789") == std::string_view::npos;
-    const bool named = std::any_of(std::begin(words), std::end(words), [word](std::string_view w) {
-      return word.size() >= std::min<size_t>(3, w.size()) && word.size() <= w.size() &&
-             EqualCaseBlind(word, w.substr(0, word.size()));
-    });
-    if (!word.empty() && !number && !named) {
-      return false;
-    }
-    i = end + 1;
-  }
-  return true;
 }
 
 // What the line of `entry` came to, when a save would drop or change it: a refused value, an
