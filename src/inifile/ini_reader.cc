@@ -408,7 +408,7 @@ class Scanner {
       Collected<LineValueLength> on;
       on.Add('O');
       on.Add('n');
-      Take(secondary_ ? "2CLEARKEYMAP" : "CLEARKEYMAP", on, false);
+      Take(secondary_ ? "2CLEARKEYMAP" : "CLEARKEYMAP", on);
       return;
     }
     if (KnownName(UpperCased(word)) != 0) {
@@ -507,6 +507,14 @@ class Scanner {
     }
   }
 
+  // The section whose ColorDir or FileCompletion text collects the line.
+  int TextSection(const Collected<MaxColorDirText>* colorDir,
+                  const Collected<MaxFileCompletionText>* fileCompletion) const {
+    const bool secondary = colorDir ? colorDir == &result_.colorDirText[Secondary]
+                                    : fileCompletion == &result_.fileCompletionText[Secondary];
+    return secondary ? Secondary : Primary;
+  }
+
   // Where the characters of a ColorDir or FileCompletion line go; null for other lines.
   template <size_t N>
   static Collected<N>* TextFor(std::string_view name, std::string_view directive,
@@ -541,21 +549,9 @@ class Scanner {
     bool* smallLetters = nullptr;
     Collected<MaxColorDirText>* asWritten = nullptr;
     if (wholeLine) {
-      const bool inSecondary = colorDir ? colorDir == &result_.colorDirText[Secondary]
-                                        : fileCompletion == &result_.fileCompletionText[Secondary];
-      const int section = inSecondary ? Secondary : Primary;
-      int& firstLine =
-          colorDir ? result_.colorDirLine[section] : result_.fileCompletionLine[section];
+      const int section = TextSection(colorDir, fileCompletion);
       smallLetters = colorDir ? nullptr : &result_.fileCompletionSmallLetters[section];
       asWritten = colorDir ? &result_.colorDirAsWritten[section] : nullptr;
-      const std::string directive = colorDir ? "ColorDir" : "FileCompletion";
-      if (firstLine != 0) {
-        Report(false, "a second " + directive +
-                          " line in this section: zel joins it to the one on line " +
-                          std::to_string(firstLine) + ", the shell reads only the later one");
-      } else {
-        firstLine = lineNumber_;
-      }
     }
 
     // A carriage return is never part of a value, so one among the leading blanks is
@@ -565,10 +561,45 @@ class Scanner {
       c = Next();
     } while (c != EndOfFile && (IsBlank(static_cast<char>(c)) || c == '\r'));
 
+    if (wholeLine) {
+      if (c == ';' || c == '\n' || c == EndOfFile) {
+        // Nothing but a comment: the shell skips the line, and an earlier one holds.
+        while (c != EndOfFile && c != '\n') {
+          c = Next();
+        }
+        Report(true, std::string(colorDir ? "ColorDir" : "FileCompletion") +
+                         ": no value after '='; the shell skips the line, and a save drops it");
+        Take(name, Collected<LineValueLength>{});
+        return;
+      }
+      // A later line replaces the text, as the shell stores over the earlier one.
+      const int section = TextSection(colorDir, fileCompletion);
+      int& firstLine =
+          colorDir ? result_.colorDirLine[section] : result_.fileCompletionLine[section];
+      if (firstLine != 0) {
+        Report(false, std::string(colorDir ? "ColorDir" : "FileCompletion") +
+                          " set again: this line replaces the one on line " +
+                          std::to_string(firstLine) + ", which a save drops");
+      }
+      firstLine = lineNumber_;
+      colorDir ? colorDir->Clear() : fileCompletion->Clear();
+      if (asWritten) {
+        asWritten->Clear();
+      } else {
+        *smallLetters = false;
+      }
+    }
+
+    // A string value runs to the end of the line for the shell, a ";" and what follows it
+    // included, unless the value is nothing but a comment.
+    int section = Primary;
+    const DirectiveNumber general = Lookup(names_.general, name, section);
+    const bool restOfLine = general != 0 && IsStringItem(general);
     Collected<LineValueLength> value;
     bool endedAtComment = false;
     while (c != EndOfFile) {
       const char ch = static_cast<char>(c);
+      const bool comment = ch == ';' && !wholeLine && (!restOfLine || value.length == 0);
       if (wholeLine) {
         if (ch != '\r' && ch != '\n') {
           colorDir ? colorDir->Add(Upper(ch)) : fileCompletion->Add(Upper(ch));
@@ -578,13 +609,13 @@ class Scanner {
             *smallLetters |= ch >= 'a' && ch <= 'z';
           }
         }
-      } else if (ch != ';' && ch != '\r' && ch != '\n') {
+      } else if (!comment && ch != '\r' && ch != '\n') {
         value.Add(ch);
       }
       if (ch == '\n') {
         break;
       }
-      if (ch == ';' && !wholeLine) {
+      if (comment) {
         endedAtComment = true;
         break;
       }
@@ -595,15 +626,15 @@ class Scanner {
         c = Next();
       } while (c != EndOfFile && c != '\r' && c != '\n');
     }
-    Take(name, value, endedAtComment);
+    Take(name, value);
   }
 
-  void Take(std::string_view name, const Collected<LineValueLength>& value, bool endedAtComment) {
+  void Take(std::string_view name, const Collected<LineValueLength>& value) {
     int section = Primary;
     if (const DirectiveNumber n = Lookup(names_.general, name, section)) {
       CheckNameForm(n);
       if (result_.recording) {
-        CheckGeneralValue(n, value.view(), endedAtComment);
+        CheckGeneralValue(n, value.view());
       }
       // The line a save writes, the name, " = " and the value, must be one the shell reads.
       const size_t room = MaxLineLength - 3 - DirectiveName(n).size();
@@ -691,12 +722,12 @@ class Scanner {
   }
 
   // What the shell makes of a general directive's value, where it reads it otherwise than zel.
-  void CheckGeneralValue(DirectiveNumber n, std::string_view value, bool endedAtComment) {
+  void CheckGeneralValue(DirectiveNumber n, std::string_view value) {
     const std::string name(DirectiveName(n));
-    if (endedAtComment && IsStringItem(n) && !TrimBlanks(value).empty()) {
+    if (IsStringItem(n) && value.find(';') != std::string_view::npos) {
       Report(false, name +
-                        ": the shell takes the rest of the line as the value, this comment "
-                        "too; a save writes the value without it");
+                        ": the shell takes the rest of the line as the value, a comment too; "
+                        "so does zel, and a save keeps it so");
     }
     const std::string_view path = TrimBlanks(value);
     if (catalogue.kind[n] == ValueKind::Character &&

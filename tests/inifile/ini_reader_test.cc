@@ -61,8 +61,8 @@ constexpr ValueCase valueCases[] = {
   {"comments_and_semicolons.ini",   Primary,    "History",             "1024"},
   {"comments_and_semicolons.ini",   Primary,    "Alias",               "1024"},
   {"comments_and_semicolons.ini",   Primary,    "Environment",         "2048"},
-  {"comments_and_semicolons.ini",   Primary,    "Printer",             "LPT2   "},
-  {"comments_and_semicolons.ini",   Primary,    "HelpOptions",         "/a"},
+  {"comments_and_semicolons.ini",   Primary,    "Printer",             "LPT2   ; device"},  // a string
+  {"comments_and_semicolons.ini",   Primary,    "HelpOptions",         "/a;b"},  // runs to the end
   {"comments_and_semicolons.ini",   Primary,    "Swapping",            "XMS, None"},
   {"number_values.ini",             Primary,    "History",             "2048"},  // 02048
   {"number_values.ini",             Primary,    "Alias",               "1024"},  // +2048
@@ -132,7 +132,7 @@ constexpr ValueCase valueCases[] = {
   {"tabs_in_values.ini",            Primary,    "Environment",         "2048"},
   {"tabs_in_values.ini",            Primary,    "LocalAliases",        "No"},
   {"tabs_in_values.ini",            Primary,    "UMBEnvironment",      "Yes"},
-  {"tabs_in_values.ini",            Primary,    "Printer",             "LPT2\t"},
+  {"tabs_in_values.ini",            Primary,    "Printer",             "LPT2\t;device"},
   {"tabs_in_values.ini",            Primary,    "History",             "2048"},  // tab after "="
   {"tabs_in_values.ini",            Primary,    "StdColors",           "15 On 1"},
   {"tabs_in_values.ini",            Primary,    "EditMode",            "Insert"},
@@ -141,7 +141,7 @@ constexpr ValueCase valueCases[] = {
   {"tabs_in_values.ini",            Primary,    "Alias",               "2000"},  // tab ends the name
   {"carriage_return_after_equals.ini", Primary, "Printer",             "LPT1"},  // "Printer =" alone
   {"carriage_return_after_equals.ini", Primary, "History",             "1024"},
-  {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               "},
+  {"old_text_layout.ini",           Primary,    "Printer",             "LPT2                               ; LIST print device"},
   {"old_text_layout.ini",           Primary,    "History",             "2048"},
   {"stated_values.ini",             Primary,    "Swapping",            "XMS, EMS, I:\\, C:\\TEMP\\, D:\\SWAPS\\, None"},
   {"stated_values.ini",             Primary,    "Alias",               "2000"},  // 20x0 later keeps it
@@ -361,7 +361,7 @@ TEST_F(IniReader, CollectsColorDirAndFileCompletionLinesUpperCased) {
   Load("colordir_and_filecompletion.ini");
   EXPECT_EQ(colorDirText[Primary].view(), "EXE COM:BRIGHT RED ON BLUE; DIRS:BRI WHI ; COMMENT");
   EXPECT_EQ(fileCompletionText[Primary].view(), "CD:DIRS; SET UNSET:ENV");
-  EXPECT_EQ(colorDirText[Secondary].view(), "BAT:GRE;TXT:YEL");  // two lines, nothing between
+  EXPECT_EQ(colorDirText[Secondary].view(), "BAT:GRE");  // the second line is only a comment
   EXPECT_TRUE(fileCompletionText[Secondary].empty());
   EXPECT_TRUE(ValueOf(Primary, ColorDirDirective).empty());
 
@@ -373,9 +373,18 @@ TEST_F(IniReader, CollectsColorDirAndFileCompletionLinesUpperCased) {
   EXPECT_EQ(primary.groups[2].extensions[1], MarkerSlot(AttributeMarker::Dirs));
   EXPECT_EQ(primary.groups[2].foreground, 15);
   const ColorDirTable& secondary = colorDirTables[Secondary];
-  ASSERT_EQ(secondary.groupsInUse, 2);
-  EXPECT_EQ(secondary.groups[2].extensions[1].view(), "TXT");
-  EXPECT_EQ(secondary.groups[2].foreground, 6);
+  ASSERT_EQ(secondary.groupsInUse, 1);
+  EXPECT_EQ(secondary.groups[1].extensions[1].view(), "BAT");
+  EXPECT_EQ(secondary.groups[1].foreground, 2);
+}
+
+// The shell stores a later ColorDir or FileCompletion line over the earlier one.
+TEST_F(IniReader, ALaterColorDirOrFileCompletionLineReplacesTheEarlierOne) {
+  ReadIniBuffer(
+      "ColorDir = EXE:RED\r\nFileCompletion = cd:dirs\r\nColorDir = bat:green\r\n"
+      "FileCompletion = set:env\r\n");
+  EXPECT_EQ(colorDirText[Primary].view(), "BAT:GREEN");
+  EXPECT_EQ(fileCompletionText[Primary].view(), "SET:ENV");
 }
 
 TEST_F(IniReader, KeepsTheBeginningOfOverlongColorDirAndFileCompletionTexts) {

@@ -126,7 +126,7 @@ TEST_F(IniWriter, WritesAFileItReadAsTheSameBytes) {
   }
 }
 
-TEST_F(IniWriter, RewritesAnOldLayoutTextLineWithoutFillerOrComment) {
+TEST_F(IniWriter, KeepsAnOldLayoutTextLineAsTheShellReadsIt) {
   ExpectSavedAs("old_text_layout.ini", "old_text_layout_saved.ini");
 }
 
