@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/program_directory.h"
 #include "e2e/pty_session.h"
 #include "support/files.h"
 
@@ -87,36 +88,8 @@ PipedRun RunWithoutTerminal(const fs::path& cwd, const std::vector<std::string>&
   return run;
 }
 
-class EverydayMistakes : public ::testing::Test {
+class EverydayMistakes : public ProgramDirectoryTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zel-mistakes-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    if (HasFailure()) {
-      std::cerr << "directory kept: " << root_ << "\n";
-    } else {
-      fs::remove_all(root_, ignored);
-    }
-  }
-
-  SessionOptions Options(std::vector<std::string> args) const {
-    SessionOptions options;
-    options.program = ProgramPath("zel");
-    options.args = std::move(args);
-    options.cwd = root_.string();
-    options.env = {
-        {"ZEL_DRIVE_C", root_.string()},
-        {"HOME",        root_.string()},
-    };
-    return options;
-  }
-
   // The options run the program as nobody; false when that cannot be done here. A test
   // that is not root runs as itself, which the permissions restrict just as well.
   bool AsNobody(SessionOptions& options) const {
@@ -172,8 +145,6 @@ class EverydayMistakes : public ::testing::Test {
     EXPECT_TRUE(s.CursorVisible());
     EXPECT_TRUE(s.CookedMode());
   }
-
-  fs::path root_;
 };
 
 // A read-only file in a folder the user may write: the rename of a save would replace it.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/program_directory.h"
 #include "e2e/pty_session.h"
 
 namespace zel::e2e {
@@ -90,38 +91,15 @@ std::string TextAfterExit(const std::string& output) {
   return text;
 }
 
-class HostileInput : public ::testing::Test {
+class HostileInput : public ProgramDirectoryTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zel-hostile-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  }
   void TearDown() override {
     std::error_code ignored;
     fs::permissions(ini(), fs::perms::owner_read | fs::perms::owner_write, ignored);
-    if (HasFailure()) {
-      std::cerr << "directory kept: " << root_ << "\n";
-    } else {
-      fs::remove_all(root_, ignored);
-    }
+    ProgramDirectoryTest::TearDown();
   }
 
   fs::path ini() const { return root_ / "4dos" / "4dos.ini"; }
-
-  SessionOptions Options(std::vector<std::string> args = {}) const {
-    SessionOptions options;
-    options.program = ProgramPath("zel");
-    options.args = std::move(args);
-    options.cwd = root_.string();
-    options.env = {
-        {"ZEL_DRIVE_C", root_.string()},
-        {"HOME",        root_.string()},
-    };
-    return options;
-  }
 
   // Starts the program on the file and waits for the main screen with the file loaded.
   void ExpectMainScreen(PtySession& s) {
@@ -198,8 +176,6 @@ class HostileInput : public ::testing::Test {
     }
     return r;
   }
-
-  fs::path root_;
 };
 
 // Text values are kept byte for byte, so a file can hold anything a terminal obeys: erase
