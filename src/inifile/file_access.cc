@@ -168,20 +168,6 @@ std::optional<IoFailure> ReadBlock(int fd, std::string_view path, char* buffer, 
 
 }  // namespace
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualCaseBlind(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string IoFailure::Report() const {
   std::string report = "zel: " + operation + " " + pathGiven;
   if (!pathMapped.empty()) {

@@ -12,12 +12,9 @@
 #include <string_view>
 
 #include "inifile/ini_file.h"
+#include "model/ascii.h"
 
 namespace zel {
-
-// Upper-casing and case-blind comparison that touch only the letters a..z and A..Z.
-char UpperAscii(char c);
-bool EqualCaseBlind(std::string_view a, std::string_view b);
 
 // A path that begins with a drive letter and a colon ("c:\4dos\4dos.ini").
 bool IsDosPath(std::string_view path);

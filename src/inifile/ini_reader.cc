@@ -36,8 +36,6 @@ constexpr int CountColumn = 53;
 
 constexpr int EndOfFile = TextReader::EndOfFile;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 // Inside a value a tab counts as a blank.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -151,7 +149,7 @@ struct NameIndex {
       }
       std::string upper;
       for (char c : name) {
-        upper += Upper(c);
+        upper += UpperAscii(c);
       }
       (n <= LastGeneralDirective ? general : keys).emplace(std::move(upper), n);
     }
@@ -218,7 +216,7 @@ class Scanner {
       const char ch = static_cast<char>(c);
       // Blanks and tabs are no part of a name: the shell ends it at either ("History\t= 640").
       if (ch != '\r' && ch != '\n' && ch != '=' && !IsBlank(ch)) {
-        name_.Add(Upper(ch));
+        name_.Add(UpperAscii(ch));
       }
       TakeIntoFirstWord(ch);
       if (ch == '=') {
@@ -341,7 +339,7 @@ class Scanner {
   static std::string UpperCased(std::string_view text) {
     std::string upper;
     for (char c : text) {
-      upper += Upper(c);
+      upper += UpperAscii(c);
     }
     return upper;
   }
@@ -602,7 +600,7 @@ class Scanner {
       const bool comment = ch == ';' && !wholeLine && (!restOfLine || value.length == 0);
       if (wholeLine) {
         if (ch != '\r' && ch != '\n') {
-          colorDir ? colorDir->Add(Upper(ch)) : fileCompletion->Add(Upper(ch));
+          colorDir ? colorDir->Add(UpperAscii(ch)) : fileCompletion->Add(UpperAscii(ch));
           if (asWritten) {
             asWritten->Add(ch);
           } else {
@@ -661,7 +659,7 @@ class Scanner {
       }
       std::string keyText(value.view().substr(0, KeyTextLength));
       if (!keyText.empty()) {
-        keyText[0] = Upper(keyText[0]);
+        keyText[0] = UpperAscii(keyText[0]);
       }
       KeyAssignmentList& list = result_.keyLists[section];
       if (list.count < MaxKeyAssignments) {
@@ -810,9 +808,9 @@ bool Normalise(int section, DirectiveNumber n, std::string_view raw) {
     v = BeforeFirstBlank(v);
   }
   if (IsChoiceKind(kind) && !v.empty()) {
-    v[0] = Upper(v[0]);
+    v[0] = UpperAscii(v[0]);
     for (size_t i = 1; i < v.size(); ++i) {
-      v[i] = Lower(v[i]);
+      v[i] = LowerAscii(v[i]);
     }
   }
   if (kind == ValueKind::YesNo && v != "Yes" && v != "No") {
@@ -824,7 +822,7 @@ bool Normalise(int section, DirectiveNumber n, std::string_view raw) {
     accepted = false;
   }
   if (kind == ValueKind::Character && !v.empty()) {
-    v[0] = Upper(v[0]);
+    v[0] = UpperAscii(v[0]);
   }
   if (kind == ValueKind::Number || kind == ValueKind::CursorShape) {
     v = NumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n]);

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "inifile/file_access.h"
+#include "model/ascii.h"
 #include "model/key_directives.h"
 
 namespace zel {
 
 namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Directives whose value the shell reads to the end of the line, a comment included.
 constexpr std::string_view stringItems[] = {"AutoExecParms", "DescriptionName", "HelpOptions",
@@ -53,7 +52,7 @@ bool ShellReadsKey(std::string_view key) {
     return !significant.empty() && significant.size() <= 3 &&
            std::stoi(std::string(significant)) <= 255;
   }
-  if (key.size() == 1 && Upper(key[0]) >= 'A' && Upper(key[0]) <= 'Z') {
+  if (key.size() == 1 && UpperAscii(key[0]) >= 'A' && UpperAscii(key[0]) <= 'Z') {
     return true;  // a letter key, in either case
   }
   if (EqualCaseBlind(key, "Alt-255")) {

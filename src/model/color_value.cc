@@ -1,6 +1,7 @@
 // A Color directive's value text and the colour words of a file.
 #include "model/color_value.h"
 
+#include "model/ascii.h"
 #include "model/fixed_text.h"
 #include "model/section_values.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::string_view OnWord = " On ";
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '-'; }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::optional<ColorPair> ReadColorWords(std::string_view raw) {
         current.clear();
       }
     } else if (current.size() < 3) {
-      current += Upper(raw[i]);
+      current += UpperAscii(raw[i]);
     }
   }
   if (count == 0) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "model/ascii.h"
+
 namespace zel {
 
 namespace {
@@ -240,10 +242,7 @@ std::string KeyNameOf(uint8_t scanCode, uint8_t charCode) {
   // A letter is its name. Any other character is its code: the shell has no names for
   // punctuation, the blank or codes above 127, refuses 0 and @ alone, and reads a lone digit
   // 1..9 as the code it spells (1 is Ctrl-A), so '1' is written as 49.
-  char c = static_cast<char>(charCode);
-  if (c >= 'a' && c <= 'z') {
-    c = static_cast<char>(c - 'a' + 'A');
-  }
+  const char c = UpperAscii(static_cast<char>(charCode));
   if (c >= 'A' && c <= 'Z') {
     return std::string(1, c);
   }
