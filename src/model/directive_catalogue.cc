@@ -241,6 +241,8 @@ constexpr std::string_view EmptyKeySlotName = " < empty > ";
 
 }  // namespace
 
+int DirectiveGroupOf(DirectiveNumber number) { return GroupOf(number); }
+
 DirectiveCatalogue catalogue;
 
 void BuildCatalogue() {

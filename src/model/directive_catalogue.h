@@ -68,6 +68,8 @@ struct DirectiveGroup {
 constexpr int GroupCount = 5;
 // Indexed 1..5; entry 0 is unused.
 extern const DirectiveGroup directiveGroups[GroupCount + 1];
+// The group (1..5) whose page shows directive number; 0 for a number on no page.
+int DirectiveGroupOf(DirectiveNumber number);
 
 // Well-known directive numbers.
 constexpr DirectiveNumber BrightBGDirective = 81;

@@ -32,13 +32,9 @@ std::string ChangeName(const Change& change) {
 
 // The cursor goes to the directive's row, in its group, remembered for the next key read.
 void PointAtDirective(DirectiveNumber number) {
-  for (int g = 1; g <= GroupCount; ++g) {
-    const DirectiveGroup& page = directiveGroups[g];
-    if (number > page.offset && number <= page.offset + page.count) {
-      currentGroup = g;
-      rememberedRow[g] = number - page.offset;
-      return;
-    }
+  if (const int g = DirectiveGroupOf(number)) {
+    currentGroup = g;
+    rememberedRow[g] = number - directiveGroups[g].offset;
   }
 }
 

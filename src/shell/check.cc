@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "inifile/ini_file.h"
-#include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
-#include "model/key_directives.h"
 #include "model/section_values.h"
 #include "shell/startup.h"
 
@@ -38,9 +36,7 @@ std::string Printable(std::string_view text) {
 
 CheckReport CheckFile(std::string_view given) {
   const std::string path(given.empty() ? DefaultIniPath : given);
-  ClearModel();
-  InitKeyLists();
-  InitColorDir();
+  ResetModel();
   BuildCatalogue();
   ResetSectionValues(Primary);
   ResetSectionValues(Secondary);

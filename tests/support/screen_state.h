@@ -12,19 +12,18 @@ namespace zel {
 
 // Puts the main screen's cursor on directive n, on its group's page; returns its screen row.
 inline int PointAt(DirectiveNumber n) {
-  for (int g = 1; g <= GroupCount; ++g) {
-    const DirectiveGroup& group = directiveGroups[g];
-    if (n > group.offset && n <= group.offset + group.count) {
-      currentGroup = g;
-      previousGroup = g;
-      groupBase = group.offset;
-      groupCount = group.count;
-      cursorRow = n - group.offset;
-      return cursorRow + 4;
-    }
+  const int g = DirectiveGroupOf(n);
+  if (g == 0) {
+    ADD_FAILURE() << "directive " << n << " is on no page";
+    return 0;
   }
-  ADD_FAILURE() << "directive " << n << " is on no page";
-  return 0;
+  const DirectiveGroup& group = directiveGroups[g];
+  currentGroup = g;
+  previousGroup = g;
+  groupBase = group.offset;
+  groupCount = group.count;
+  cursorRow = n - group.offset;
+  return cursorRow + 4;
 }
 
 }  // namespace zel
