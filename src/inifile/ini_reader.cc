@@ -219,8 +219,8 @@ class Scanner {
         name_.Add(UpperAscii(ch));
       }
       TakeIntoFirstWord(ch);
-      if (ch == '=') {
-        ReadValue();
+      if (ch == '=' || valueAfterName_) {
+        ReadValue(ch == '=');
         // What follows a value that ended at a carriage return is a line of its own.
         line_.Clear();
         valueLine_ = false;
@@ -399,23 +399,26 @@ class Scanner {
     const std::string_view word = line.substr(0, line.find_first_of(" \t;"));
     const std::string_view rest = TrimBlanks(line.substr(word.size()));
     if (EqualCaseBlind(word, "ClearKeyMap") && (rest.empty() || rest[0] == ';')) {
-      // The one directive the shell reads without "=" or a value: it is ClearKeyMap = On.
-      Report(true,
-             "ClearKeyMap: a save writes it as 'ClearKeyMap = On', which the shell reads "
-             "the same");
-      Collected<LineValueLength> on;
-      on.Add('O');
-      on.Add('n');
-      Take(secondary_ ? "2CLEARKEYMAP" : "CLEARKEYMAP", on);
+      TakeClearKeyMapAlone();
       return;
     }
-    if (KnownName(UpperCased(word)) != 0) {
-      Report(false, std::string(word) +
-                        " without '=': the shell reads it, zel does not, and a "
-                        "save drops it");
+    if (const DirectiveNumber n = KnownName(UpperCased(word))) {
+      Report(true, std::string(DirectiveName(n)) +
+                       ": no value after the name; the shell skips the line, and a save drops it");
     } else {
       Report(false, "no '=' in this line: the shell refuses it, and a save drops it");
     }
+  }
+
+  // The one directive the shell reads without "=" or a value: ClearKeyMap alone is
+  // ClearKeyMap = On.
+  void TakeClearKeyMapAlone() {
+    Report(true,
+           "ClearKeyMap: a save writes it as 'ClearKeyMap = On', which the shell reads the same");
+    Collected<LineValueLength> on;
+    on.Add('O');
+    on.Add('n');
+    Take(secondary_ ? "2CLEARKEYMAP" : "CLEARKEYMAP", on);
   }
 
   // The table of general lines is full: the scan ends, and every later line that is not
@@ -444,6 +447,7 @@ class Scanner {
     }
     firstWordStarted_ = false;
     firstWordDone_ = false;
+    valueAfterName_ = false;
     header_ = Header::None;
   }
 
@@ -471,6 +475,17 @@ class Scanner {
     if (header_ == Header::Secondary || header_ == Header::Primary) {
       secondary_ = header_ == Header::Secondary;
     }
+    // The shell skips blanks, tabs and "=" after a name, so "History 640" is History = 640.
+    valueAfterName_ = header_ == Header::None && !skipped_ && IsBlank(ch) && DirectiveNamed() != 0;
+  }
+
+  // The general or key directive the name read so far denotes, in either section; 0 for none.
+  DirectiveNumber DirectiveNamed() const {
+    int section = Primary;
+    if (const DirectiveNumber n = Lookup(names_.general, name_.view(), section)) {
+      return n;
+    }
+    return Lookup(names_.keys, name_.view(), section);
   }
 
   // What the shell and a save make of a line that starts with "[".
@@ -526,7 +541,7 @@ class Scanner {
     return nullptr;
   }
 
-  void ReadValue() {
+  void ReadValue(bool atEquals) {
     if (skipped_ || header_ != Header::None) {
       // A header with an "=" in its comment, or a line of a section the shell skips: the
       // line is kept whole, whatever its name.
@@ -554,10 +569,19 @@ class Scanner {
 
     // A carriage return is never part of a value, so one among the leading blanks is
     // skipped with them: the value never starts with a blank.
+    // The shell skips any further "=" with the blanks, and reads a name and a value with no
+    // "=" between them as if there were one.
     int c;
+    bool equalsSeen = atEquals;
     do {
       c = Next();
-    } while (c != EndOfFile && (IsBlank(static_cast<char>(c)) || c == '\r'));
+      equalsSeen = equalsSeen || c == '=';
+    } while (c != EndOfFile && (IsBlank(static_cast<char>(c)) || c == '\r' || c == '='));
+    if (!equalsSeen && c != '\n' && c != ';' && c != EndOfFile) {
+      Report(true, std::string(DirectiveName(DirectiveNamed())) +
+                       ": no '=' after the name; the shell reads the line so, and a save "
+                       "writes it with one");
+    }
 
     if (wholeLine) {
       if (c == ';' || c == '\n' || c == EndOfFile) {
@@ -623,6 +647,10 @@ class Scanner {
       do {
         c = Next();
       } while (c != EndOfFile && c != '\r' && c != '\n');
+    }
+    if (!equalsSeen && value.length == 0 && DirectiveName(DirectiveNamed()) == "ClearKeyMap") {
+      TakeClearKeyMapAlone();
+      return;
     }
     Take(name, value);
   }
@@ -758,6 +786,7 @@ class Scanner {
   int firstCommentLine_ = 0;
   bool firstWordStarted_ = false;
   bool firstWordDone_ = false;
+  bool valueAfterName_ = false;   // the first word names a directive and a blank ends it
   Header header_ = Header::None;  // what the current line heads
 };
 

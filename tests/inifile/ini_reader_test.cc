@@ -99,7 +99,7 @@ constexpr ValueCase valueCases[] = {
   {"choice_values.ini",             Primary,    "ANSI",                "Sometimes"},
   {"choice_values.ini",             Primary,    "CommandSep",          "~"},
   {"choice_values.ini",             Primary,    "EscapeChar",          "Ctrl-y"},
-  {"choice_values.ini",             Primary,    "ParameterChar",       "="},
+  {"choice_values.ini",             Primary,    "ParameterChar",       "&"},  // "= =": no value
   {"choice_values.ini",             Primary,    "DecimalChar",         ","},
   {"choice_values.ini",             Primary,    "FuzzyCd",             "2"},
   {"choice_values.ini",             Primary,    "Debug",               "7"},
@@ -269,13 +269,19 @@ TEST_F(IniReader, EndsALineAtALoneCarriageReturnOrANul) {
   }
 }
 
-// ClearKeyMap alone on its line, as the shell documents it, is ClearKeyMap = On; any other
-// name without "=" is no setting.
-TEST_F(IniReader, ReadsClearKeyMapWithoutAValue) {
-  ReadIniBuffer("ClearKeyMap\r\nHistory 2048\r\n[Secondary]\r\nclearkeymap ; again\r\n");
+// The shell skips blanks, tabs and "=" after a name: a name and a value without "=" are a
+// setting, and ClearKeyMap alone, as the shell documents it, is ClearKeyMap = On.
+TEST_F(IniReader, ReadsANameAndAValueWithoutTheEqualsSign) {
+  ReadIniBuffer(
+      "ClearKeyMap\r\nHistory 2048\r\nAlias == 4096\r\nHelp\tF3\r\nEnvFree\r\n"
+      "[Secondary]\r\nclearkeymap ; again\r\n");
   EXPECT_EQ(ValueOf(Primary, NumberOf("ClearKeyMap")).view(), "On");
   EXPECT_EQ(ValueOf(Secondary, NumberOf("ClearKeyMap")).view(), "On");
-  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "2048");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "4096");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("EnvFree")).view(), "128");  // a name alone sets nothing
+  ASSERT_EQ(keyLists[Primary].count, 1);
+  EXPECT_EQ(keyLists[Primary].rows[1].keyText.view(), "F3");
   EXPECT_NE(IniFileBytes().find("ClearKeyMap = On"), std::string::npos);
 }
 
