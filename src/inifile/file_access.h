@@ -3,9 +3,11 @@
 // of a file, plus a fault interposition that tests arm to make one operation fail.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +27,10 @@ std::string MapPath(std::string_view path);
 // A failure of the operation on the path, carrying errno's text.
 IoFailure FailureOf(std::string_view operation, std::string_view path, int error);
 
-// The kinds of operation a test can make fail.
-enum class FileOperation { Open, Create, Read, Write, Sync, Close, Rename };
-constexpr int FileOperationKinds = 7;
+// The kinds of operation a test can make fail. Reserve is the room taken for a file written
+// in place before its first byte changes.
+enum class FileOperation { Open, Create, Read, Write, Sync, Close, Rename, Reserve };
+constexpr int FileOperationKinds = 8;
 
 // From now on, the nth (1-based) operation of that kind fails with the error, once.
 void ArmFileFault(FileOperation operation, int nth, int error);
@@ -88,6 +91,36 @@ std::optional<IoFailure> CreateEmptyFile(std::string_view path);
 // it (its permissions, a read-only file system); nothing for a writable or missing file.
 std::optional<IoFailure> RefuseUnwritable(std::string_view path);
 
+// What a whole read saw of a file: whether it existed, its size, modification time and inode,
+// and a hash of its bytes.
+struct FileFingerprint {
+  bool exists = false;
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t hash = 0;
+};
+uint64_t HashBytes(std::string_view bytes);
+
+// Reads a regular file whole in one pass, refusing one larger than MaxIniFileSize before
+// reading it (EFBIG). A missing file is the failure ENOENT, with fingerprint.exists false.
+std::optional<IoFailure> ReadWholeFile(std::string_view path, std::string& bytes,
+                                       FileFingerprint& fingerprint);
+
+// Termination signals (hang-up, terminate, interrupt, quit) held off while the object lives,
+// so that a file being written is finished, old or new, before the process ends.
+class TerminationSignalsHeld {
+ public:
+  TerminationSignalsHeld();
+  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+  ~TerminationSignalsHeld();
+
+ private:
+  sigset_t previous_;
+};
+
 // A regular file read as raw blocks, for the backup copy.
 class RawReader {
  public:
@@ -105,15 +138,29 @@ class RawReader {
   int fd_ = -1;
 };
 
+// How a replacement treats the name it replaces.
+struct ReplacementOptions {
+  // The INI file: a symbolic link is followed to the file it names, and the content is
+  // written into the file itself where a new file cannot take its place (below). A backup:
+  // a link at the name is replaced, never followed, and a name that is a folder is refused.
+  bool followLinks = true;
+  // The file whose owner, permission bits and extended attributes (ACLs included) the new
+  // file takes; empty: the file replaced.
+  std::string attributesOf;
+};
+
 // The replacement of one file by a new content: the content goes to a temporary file in the
-// target's directory (through symbolic links to their final target), is synced, and is
-// renamed over the target, which keeps its permission bits. Until Commit succeeds the target
-// is untouched; an uncommitted replacement removes its temporary file.
+// target's directory, takes the old file's owner, mode and extended attributes, is synced,
+// and is renamed over the target. Until Commit succeeds the target is untouched; an
+// uncommitted replacement removes its temporary file, and Begin removes the temporary files
+// of earlier runs whose process is gone. The temporary name keeps within the folder's name
+// limit, shortening the file's name in it.
 //
-// When the directory takes no new file but the target exists and may be written, the
-// content is written into the target itself (Begin cannot do better: the user may edit the
-// file, not its folder), cut to its new length, and synced at Commit. A failure then leaves
-// it partly written, which is why the caller takes its backup first.
+// Where a new file cannot stand for the old one, the content is written into the target
+// itself: the folder takes no new file but the file may be written, the file has further
+// hard links, or its extended attributes cannot be given to a new file. Then Commit reserves
+// the new length first (a full disk fails before any byte changes), writes, cuts and syncs;
+// if a write fails after the first byte, the old content (read at Begin) is written back.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -121,7 +168,7 @@ class FileReplacement {
   FileReplacement& operator=(const FileReplacement&) = delete;
   ~FileReplacement() { Abandon(); }
 
-  std::optional<IoFailure> Begin(std::string_view path);
+  std::optional<IoFailure> Begin(std::string_view path, const ReplacementOptions& options = {});
   // One write of the bytes (repeated on a short write).
   std::optional<IoFailure> Write(std::string_view bytes);
   // The text followed by carriage return and line feed.
@@ -135,18 +182,25 @@ class FileReplacement {
 
   // The temporary file while one exists (for tests).
   const std::string& temporaryPath() const { return temporary_; }
-  // The content goes straight into the target (the directory took no temporary file).
+  // The content goes straight into the target.
   bool inPlace() const { return inPlace_; }
 
  private:
   std::optional<IoFailure> BeginInPlace();
+  std::optional<IoFailure> CommitInPlace();
+  bool TakeAttributes(const std::string& from);
 
   std::string pathGiven_;
   std::string target_;
   std::string temporary_;
   int fd_ = -1;
   bool inPlace_ = false;
-  off_t written_ = 0;
+  std::string pending_;   // in place: the new content, written at Commit
+  std::string original_;  // in place: the old content, written back if that fails
 };
+
+// The temporary name of a replacement of the file `base` by process `pid`, within the
+// folder's limit of nameMax bytes: ".<base>.zel-<pid>-<serial>", <base> cut when too long.
+std::string TemporaryName(std::string_view base, long pid, unsigned serial, size_t nameMax);
 
 }  // namespace zel

@@ -63,14 +63,6 @@ std::optional<std::string> ReasonOf(TextReader& in) {
 
 }  // namespace
 
-std::optional<std::string> UnlikelyIniReason(std::string_view path) {
-  TextReader in;
-  if (in.Open(path)) {
-    return std::nullopt;
-  }
-  return ReasonOf(in);
-}
-
 std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes) {
   TextReader in(bytes);
   return ReasonOf(in);

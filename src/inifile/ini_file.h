@@ -2,6 +2,7 @@
 // layer (file_access.h). The only code that touches files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,23 +27,36 @@ struct IoFailure {
 using ScreenWriter = void (*)(int column, int row, std::string_view text, uint8_t attribute);
 void SetIniScreenWriter(ScreenWriter writer);
 
-// The backup on drive C, for an INI file given by a DOS path or when ZEL_DRIVE_C is set.
-constexpr std::string_view BackupPath = "c:\\4dosini.bak";
-// The backup file of the INI file: BackupPath; for a host path with ZEL_DRIVE_C unset,
-// 4dosini.bak in the INI file's folder, matched case-blind against what is there.
+// The largest file zel reads: a real 4DOS.INI has a few KB (the shell reads lines of 511
+// characters at most). A larger file is refused at start-up and by the check.
+constexpr size_t MaxIniFileSize = 2 * 1024 * 1024;
+
+// The backup of an INI file is named after it: its name's stem, its extension without the
+// dot, then ".bak" (4dos.ini: 4dosini.bak, m.ini: mini.bak). For a DOS path it is in the
+// root of drive C ("c:\4dosini.bak"), for a host path beside the file, matched case-blind
+// against what is there.
+std::string BackupNameOf(std::string_view name);
 std::string BackupPathFor(std::string_view path);
 
 // A file counts as existing when it can be opened for reading.
 bool FileExists(std::string_view path);
-// Start-up: creates the file empty when missing, else opens it for reading and closes it.
-std::optional<IoFailure> EnsureIniFile(std::string_view path);
-// Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts.
-// A read starts a run: its first save makes the backup.
+// The INI file's bytes, read whole and once, and remembered as what was read (the check of
+// a save compares the disk with them). A missing file in an existing folder reads as empty,
+// a new file that the first save creates; a file larger than MaxIniFileSize is refused.
+std::optional<IoFailure> ReadIniBytes(std::string_view path, std::string& bytes);
+// The last read found no file: the first save creates it.
+bool IniFileIsNew();
+// Whether the file on disk is still what zel last read or saved. The hash of its bytes
+// decides; a file gone since is Vanished.
+enum class DiskChange { None, Changed, Vanished };
+DiskChange DiskChangeSinceRead(std::string_view path);
+// After a save: the bytes written are what zel has read.
+void RememberSavedFile(std::string_view path, std::string_view bytes);
+// Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts,
+// through ReadIniBytes. A read starts a run: its first save makes the backup.
 std::optional<IoFailure> ReadIniFile(std::string_view path);
-// Why a non-empty file does not look like a 4DOS.INI file ("it contains NUL bytes."), or
-// nothing when it does, is empty, or cannot be read (reading it then says why).
-std::optional<std::string> UnlikelyIniReason(std::string_view path);
-// The same for bytes read as ReadIniBuffer reads them.
+// Why non-empty bytes do not look like a 4DOS.INI file ("it contains NUL bytes."), or
+// nothing when they do or are empty.
 std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes);
 // Reads the bytes as the content of an INI file, as ReadIniFile reads a file.
 void ReadIniBuffer(std::string_view bytes);

@@ -1026,32 +1026,25 @@ std::optional<IoFailure> Load(TextReader& in, std::vector<ReadFinding>* findings
 
 }  // namespace
 
-std::optional<IoFailure> EnsureIniFile(std::string_view path) {
-  if (FileExists(path)) {
-    return std::nullopt;
-  }
-  return CreateEmptyFile(path);
-}
-
 std::optional<IoFailure> ReadIniFile(std::string_view path) {
   ShowStatusText(LoadingColumn, LoadingText);
-  if (auto failure = EnsureIniFile(path)) {
+  std::string bytes;
+  if (auto failure = ReadIniBytes(path, bytes)) {
     return failure;
   }
-  TextReader in;
-  if (auto failure = in.Open(path)) {
-    return failure;
-  }
+  TextReader in(bytes);
   return Load(in);
 }
 
 LinesNotKept LastLoadNotKept() { return lastLoadNotKept; }
 
 std::optional<IoFailure> CheckIniFile(std::string_view path, std::vector<ReadFinding>& findings) {
-  TextReader in;
-  if (auto failure = in.Open(path)) {
+  std::string bytes;
+  FileFingerprint fingerprint;
+  if (auto failure = ReadWholeFile(path, bytes, fingerprint)) {
     return failure;
   }
+  TextReader in(bytes);
   return Load(in, &findings);
 }
 

@@ -137,6 +137,15 @@ std::vector<std::string> FileLines(const FileParts& parts) {
   return lines;
 }
 
+std::string BytesOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
 std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std::string>& lines) {
   FileReplacement out;
   if (auto failure = out.Begin(path)) {
@@ -152,14 +161,7 @@ std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std
 
 }  // namespace
 
-std::string IniFileBytes() {
-  std::string bytes;
-  for (const std::string& line : FileLines(BuildParts())) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
-}
+std::string IniFileBytes() { return BytesOf(FileLines(BuildParts())); }
 
 std::optional<IoFailure> BackupIniFile(std::string_view path) {
   RawReader source;
@@ -169,8 +171,13 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
     }
     return failure;
   }
+  // The backup takes the file's mode and ACL; a link or another name at the backup's name is
+  // replaced, never followed.
   FileReplacement backup;
-  if (auto failure = backup.Begin(BackupPathFor(path))) {
+  ReplacementOptions options;
+  options.followLinks = false;
+  options.attributesOf = path;
+  if (auto failure = backup.Begin(BackupPathFor(path), options)) {
     return failure;
   }
   if (auto failure = backup.CopyFrom(source)) {
@@ -214,6 +221,8 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     refused.message = "more key lines than 4DOS takes";
     return refused;
   }
+  // A hang-up or kill request waits until the file is whole, old or new.
+  const TerminationSignalsHeld held;
   if (!backupMade) {
     if (auto failure = BackupIniFile(path)) {
       return failure;
@@ -221,9 +230,11 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     backupMade = true;
   }
   ShowStatusText(SavingColumn, SavingText);
-  std::optional<IoFailure> failure = WriteLines(path, FileLines(parts));
+  const std::vector<std::string> lines = FileLines(parts);
+  std::optional<IoFailure> failure = WriteLines(path, lines);
   if (!failure) {
     modified = false;
+    RememberSavedFile(path, BytesOf(lines));
   }
   return failure;
 }

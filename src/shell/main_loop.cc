@@ -14,6 +14,7 @@
 #include "editors/color_values.h"
 #include "editors/entry_fields.h"
 #include "help/directive_help.h"
+#include "inifile/ini_file.h"
 #include "keymap/key_mapping_screen.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
@@ -220,6 +221,11 @@ void DrawDescriptionLine() {
   }
   const int halfUp = static_cast<int>((d.size() + 1) / 2);
   WriteAt(39 - halfUp, 50, " " + d + " ", 27);
+  if (IniFileIsNew()) {
+    // On the top frame until the first save creates the file.
+    constexpr std::string_view NewFile = " New file: it is created at the first save ";
+    WriteAt(static_cast<int>(41 - NewFile.size() / 2), 1, NewFile, 94);
+  }
 }
 
 void EditDirectiveUnderCursor() {

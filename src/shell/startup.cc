@@ -39,8 +39,8 @@ constexpr std::string_view Usage =
     "       zel -h | --help | -V | --version\n"
     "\n"
     "Edits a 4DOS.INI file on an 80 x 50 text screen. INI-FILE defaults to\n"
-    "c:\\4dos\\4dos.ini and is created empty when it does not exist. After --, an\n"
-    "argument that starts with - is a file name.\n"
+    "c:\\4dos\\4dos.ini; a file that does not exist is created by the first save. After\n"
+    "--, an argument that starts with - is a file name.\n"
     "\n"
     "--check reads INI-FILE as the editor would and prints FILE:LINE: message for every\n"
     "line a save would change or drop, or that 4DOS would refuse; it needs no terminal\n"
@@ -73,7 +73,7 @@ constexpr bool IsStandardTextMode(uint16_t mode) {
 // the error number as status. For the default path, how to name another file.
 [[noreturn]] void FailAtStartUp(const IoFailure& failure, bool defaultPath) {
   std::string line = failure.Report();
-  if (defaultPath) {
+  if (defaultPath && failure.error == ENOENT) {
     line +=
         " (give the INI file as an argument, or set ZEL_DRIVE_C to the directory that "
         "holds 4dos\\4dos.ini)";
@@ -119,8 +119,8 @@ std::string UnlikelyFileSentence(std::string path, const std::string& reason) {
 
 // A binary file or a document given by mistake is not edited unasked: saving it would
 // replace it by a configuration. "y" goes on; "n" or Esc ends the program with status 1.
-void AskAboutUnlikelyFile(std::string_view path) {
-  const std::optional<std::string> reason = UnlikelyIniReason(path);
+void AskAboutUnlikelyFile(std::string_view path, std::string_view bytes) {
+  const std::optional<std::string> reason = UnlikelyIniBufferReason(bytes);
   if (!reason) {
     return;
   }
@@ -167,10 +167,12 @@ void StartUp(std::string_view firstArgument) {
     }
     iniPath = firstArgument;
   }
-  if (const std::optional<IoFailure> failure = EnsureIniFile(iniPath)) {
+  // Read once, whole; a missing file is created by the first save, not now.
+  std::string bytes;
+  if (const std::optional<IoFailure> failure = ReadIniBytes(iniPath, bytes)) {
     FailAtStartUp(*failure, firstArgument.empty());
   }
-  AskAboutUnlikelyFile(iniPath.view());
+  AskAboutUnlikelyFile(iniPath.view(), bytes);
   InitKeyLists();
   ResetKeyMappingState();
   InitColorDir();
@@ -184,9 +186,7 @@ void StartUp(std::string_view firstArgument) {
   ResetAll();
   currentSection = Secondary;
   ResetAll();
-  if (const std::optional<IoFailure> failure = ReadIniFile(iniPath)) {
-    FailAtStartUp(*failure, false);
-  }
+  ReadIniBuffer(bytes);
   modified = false;
   currentSection = Primary;
   ApplySectionDisplay();
@@ -220,6 +220,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (pathGiven) {
       return {CommandLine::Action::Refuse, {}, "zel: one INI file at a time\n"};
+    }
+    if (argument.empty()) {
+      return {CommandLine::Action::Refuse, {}, "zel: empty file name\n"};
     }
     pathGiven = true;
     line.path = argument;

@@ -145,6 +145,19 @@ fs::path IniPathOf(const fs::path& root, const std::vector<std::string>& args, c
   return fs::path(p).is_absolute() ? fs::path(p) : root / p;
 }
 
+// The backup of the case's INI file: named after it (stem, extension without its dot,
+// ".bak"), in the root of drive C for a DOS path and beside the file for a host path.
+fs::path BackupPathOf(const fs::path& root, const std::vector<std::string>& args,
+                      const fs::path& ini) {
+  const size_t first = !args.empty() && args[0] == "--" ? 1 : 0;
+  const bool dos = args.size() <= first || (args[first].size() >= 2 && args[first][1] == ':');
+  std::string name = ini.stem().string() + ini.extension().string() + ".bak";
+  if (!ini.extension().empty()) {
+    name.erase(ini.stem().string().size(), 1);
+  }
+  return (dos ? root : ini.parent_path()) / name;
+}
+
 void CompareFile(const fs::path& expectedPath, const fs::path& actualPath) {
   const auto expected = ReadFile(expectedPath);
   const auto actual = ReadFile(actualPath);
@@ -301,7 +314,7 @@ void RunCaseFolder(const std::string& folderName) {
     CompareFile(folder / "out.ini", ini);
   }
   if (fs::exists(folder / "out.bak")) {
-    CompareFile(folder / "out.bak", root / "4dosini.bak");
+    CompareFile(folder / "out.bak", BackupPathOf(root, options.args, ini));
   }
   if (::testing::Test::HasFailure()) {
     std::cerr << "case directory kept: " << root << "\n";

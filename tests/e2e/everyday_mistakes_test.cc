@@ -184,39 +184,57 @@ TEST_F(EverydayMistakes, AReadOnlyFileIsRefusedAndStaysAsItWas) {
 }
 
 // A file the user may write in a folder the user may not: the save goes into the file
-// itself, after the backup, and the folder gains nothing.
+// itself, after the backup in the root of drive C, and the folder gains nothing. Given by a
+// host path, the backup would go beside it, where it cannot: the save is refused and says so.
 TEST_F(EverydayMistakes, AFolderThatTakesNoNewFileGetsTheFileWrittenInPlace) {
-  const fs::path folder = root_ / "shared";
+  const fs::path drive = OwnedDirectory("drive");
+  const fs::path folder = drive / "shared";
   fs::create_directories(folder);
   const fs::path ini = folder / "4dos.ini";
   const std::string content = "History=4096\r\n; " + std::string(300, '-') + "\r\n";
   WriteBytes(ini, content);
   Own(ini);
-  const fs::path drive = OwnedDirectory("drive");
-  SessionOptions options = Options({ini.string()});
-  options.env[0].second = drive.string();
-  if (!AsNobody(options)) {
-    GTEST_SKIP() << "running as root without setpriv: cannot run as nobody";
+  struct Case {
+    std::string given;
+    std::string_view answer;
+  };
+  for (const Case& c : {
+           Case{ini.string(),           "Not saved: shared: Permission denied. Press a key."},
+           Case{"c:\\shared\\4dos.ini", "File has been saved!"                              }
+  }) {
+    SCOPED_TRACE(c.given);
+    SessionOptions options = Options({c.given});
+    options.env[0].second = drive.string();
+    if (!AsNobody(options)) {
+      GTEST_SKIP() << "running as root without setpriv: cannot run as nobody";
+    }
+    if (geteuid() != 0) {
+      fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    struct stat before;
+    ASSERT_EQ(stat(ini.c_str(), &before), 0);
+    PtySession s(options);
+    ExpectMainScreen(s);
+    Type(s, "Down Down Down Down Down Down Down Down Down Enter 2 0 4 8 Enter");
+    s.SendKey("Alt-S");
+    ASSERT_TRUE(s.WaitForText(c.answer)) << s.ScreenText();
+    Type(s, "Enter Alt-X");
+    if (c.given.starts_with('/')) {
+      s.SendKey("n");
+      ExpectEnd(s, 0);
+      EXPECT_EQ(ReadBytes(ini), content);
+      EXPECT_EQ(Listing(drive), "shared ");
+      continue;
+    }
+    ExpectEnd(s, 0);
+    EXPECT_EQ(ReadBytes(ini),
+              "History = 2048                               ; Size of history list\r\n");
+    EXPECT_EQ(ReadBytes(drive / "4dosini.bak"), content);
+    EXPECT_EQ(Listing(folder), "4dos.ini ");
+    struct stat after;
+    ASSERT_EQ(stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
   }
-  if (geteuid() != 0) {
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-  }
-  struct stat before;
-  ASSERT_EQ(stat(ini.c_str(), &before), 0);
-  PtySession s(options);
-  ExpectMainScreen(s);
-  Type(s, "Down Down Down Down Down Down Down Down Down Enter 2 0 4 8 Enter");
-  s.SendKey("Alt-S");
-  ASSERT_TRUE(s.WaitForText("File has been saved!")) << s.ScreenText();
-  Type(s, "Enter Alt-X");
-  ExpectEnd(s, 0);
-  EXPECT_EQ(ReadBytes(ini),
-            "History = 2048                               ; Size of history list\r\n");
-  EXPECT_EQ(ReadBytes(drive / "4dosini.bak"), content);
-  EXPECT_EQ(Listing(folder), "4dos.ini ");
-  struct stat after;
-  ASSERT_EQ(stat(ini.c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
   if (geteuid() != 0) {
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
   }

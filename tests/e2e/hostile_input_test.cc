@@ -242,13 +242,13 @@ TEST_F(HostileInput, NulBytesEndLines) {
                                   "ory=4096\r\n");  // a name no directive has
 }
 
-// A value of ten million bytes is cut to what a line of the file can hold, which the
-// program says, and drawn as its first 22 characters; a name of ten million bytes matches
-// nothing, and the lines after them still count.
-TEST_F(HostileInput, TenMegabyteLinesLoad) {
-  const std::string huge(10'000'000, 'x');
+// A value of 900,000 bytes is cut to what a line of the file can hold, which the program
+// says, and drawn as its first 22 characters; a name of 900,000 bytes matches nothing, and
+// the lines after them still count.
+TEST_F(HostileInput, MegabyteLinesLoad) {
+  const std::string huge(900'000, 'x');
   WriteBytes(ini(),
-             "HelpPath=" + huge + "\r\n" + std::string(10'000'000, 'A') + "\r\nHistory=2048\r\n");
+             "HelpPath=" + huge + "\r\n" + std::string(900'000, 'A') + "\r\nHistory=2048\r\n");
 
   PtySession s(Options());
   ExpectNotKeptMessage(s, "Past zel's limits, not kept: line 1.");
@@ -284,35 +284,26 @@ TEST_F(HostileInput, BinaryGarbageLoads) {
   ExpectQuit(s);
 }
 
-// A file of 100 MB is read through, a line at a time, without being held in memory: the
-// directive at its end counts, and the program's peak resident size stays far below it.
-TEST_F(HostileInput, HundredMegabyteFileLoadsInBoundedMemory) {
-  const std::string comment =
-      "; a comment line of about eighty bytes, repeated until the file is large enough\r\n";
-  {
-    fs::create_directories(ini().parent_path());
-    std::ofstream out(ini(), std::ios::binary);
-    for (size_t written = 0; written < 100'000'000; written += comment.size()) {
-      out << comment;
-    }
-    out << "History=2048\r\n";
+// A file larger than zel reads (2 MB; a real one has a few KB), a sparse one of 2 GB
+// included, is refused at once with one line on standard error, and nothing is written.
+TEST_F(HostileInput, AFileOverTheSizeLimitIsRefusedAtOnce) {
+  fs::create_directories(ini().parent_path());
+  for (off_t size : {off_t{100'000'000}, off_t{2} << 30}) {
+    SCOPED_TRACE(size);
+    WriteBytes(ini(), "History=2048\r\n");
+    ASSERT_EQ(truncate(ini().c_str(), size), 0);
+    PtySession s(Options());
+    const auto status = s.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << s.ScreenText();
+    EXPECT_EQ(status->code, EFBIG);
+    EXPECT_NE(s.ScreenText().find("2 MB zel reads (a 4DOS.INI file has a few KB)"),
+              std::string::npos)
+        << s.ScreenText();
+    EXPECT_FALSE(s.AltScreen());
+    EXPECT_EQ(fs::file_size(ini()), static_cast<uintmax_t>(size));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ini().parent_path()), fs::directory_iterator()),
+              1);
   }
-
-  PtySession s(Options());
-  ExpectMainScreen(s);
-  EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
-      << s.RowText(14);
-  std::ifstream status("/proc/" + std::to_string(s.pid()) + "/status");
-  long peakKb = -1;
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) {
-      peakKb = std::stol(line.substr(6));
-    }
-  }
-  if (peakKb >= 0) {
-    EXPECT_LT(peakKb, 64 * 1024) << "peak resident size in kB";
-  }
-  ExpectQuit(s);
 }
 
 // Bytes a terminal obeys, in a ColorDir extension and in a key text, show as glyphs on the

@@ -39,15 +39,5 @@ TEST(IniCheck, AsksAboutNulBytesAndFilesWithoutADirectiveLine) {
   }
 }
 
-TEST(IniCheck, ReadsTheFileAndLeavesAnUnreadableOneToTheReader) {
-  ScratchDirectory scratch;
-  WriteBytes(scratch / "ls-copy",
-             "\x7f"
-             "ELF\0"s);
-  EXPECT_EQ(UnlikelyIniReason(scratch / "ls-copy").value_or(""), NulBytes);
-  EXPECT_EQ(UnlikelyIniReason(scratch / "missing"), std::nullopt);
-  EXPECT_EQ(UnlikelyIniReason(scratch.path()), std::nullopt);  // a directory
-}
-
 }  // namespace
 }  // namespace zel

@@ -99,7 +99,8 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
     }
     SCOPED_TRACE(entry.path().filename().string());
     ++files;
-    EXPECT_EQ(UnlikelyIniReason(entry.path().string()), std::nullopt);  // never asked about
+    // never asked about
+    EXPECT_EQ(UnlikelyIniBufferReason(ReadBytes(entry.path().string())), std::nullopt);
     ScratchDirectory scratch;
     const std::string path = scratch / "4dos.ini";
     const std::string original = ReadBytes(entry.path().string());

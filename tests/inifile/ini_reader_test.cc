@@ -478,12 +478,40 @@ TEST_F(IniReader, CopesWithHostileBytes) {
   EXPECT_EQ(ValueOf(Primary, NumberOf("DirHistory")).view(), "512");
 }
 
-TEST_F(IniReader, CreatesAMissingFileEmpty) {
+// A missing file reads as empty and is not created: the first save does that. In a folder
+// that does not exist it is a failure, since no save could create it.
+TEST_F(IniReader, ReadsAMissingFileAsANewOneAndCreatesNothing) {
   const std::string path = scratch_ / "new.ini";
   ASSERT_FALSE(ReadIniFile(path).has_value());
-  EXPECT_TRUE(FileExists(path));
-  EXPECT_EQ(ReadBytes(path), "");
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_TRUE(IniFileIsNew());
   EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+  const std::optional<IoFailure> failure = ReadIniFile(scratch_ / "missing/new.ini");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, ENOENT);
+  EXPECT_EQ(scratch_.Listing(), "");
+}
+
+// A file larger than zel reads is refused before it is read, a sparse one of 2 GB included.
+TEST_F(IniReader, RefusesAFileLargerThanTheLimitAtOnce) {
+  const std::string path = scratch_ / "huge.ini";
+  for (off_t size : {static_cast<off_t>(MaxIniFileSize) + 1, off_t{2} << 30}) {
+    SCOPED_TRACE(size);
+    WriteBytes(path, "History=2048\r\n");
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+    ResetFileFaults();
+    const std::optional<IoFailure> failure = ReadIniFile(path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->error, EFBIG);
+    EXPECT_EQ(
+        failure->Report(),
+        "zel: open " + path + ": larger than the 2 MB zel reads (a 4DOS.INI file has a few KB)");
+    EXPECT_EQ(FileOperationCount(FileOperation::Read), 0);
+    EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "1024");
+  }
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(MaxIniFileSize)), 0);
+  EXPECT_FALSE(ReadIniFile(path).has_value());  // at the limit: read
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "2048");
 }
 
 TEST_F(IniReader, MapsADosPathOntoTheDriveCaseBlind) {
@@ -544,11 +572,12 @@ TEST_F(IniReader, ReportsAFailedOpenOrReadAndLeavesTheModelUntouched) {
 }
 
 TEST_F(IniReader, NamesTheDosPathAndItsHostPathInTheReport) {
-  ArmFileFault(FileOperation::Create, 1, EACCES);
+  WriteBytes(scratch_ / "4dos.ini", "");
+  ArmFileFault(FileOperation::Open, 1, EACCES);
   const std::optional<IoFailure> failure = ReadIniFile("c:\\4dos.ini");
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->Report(),
-            "zel: create c:\\4dos.ini (" + (scratch_ / "4dos.ini") + "): Permission denied");
+            "zel: open c:\\4dos.ini (" + (scratch_ / "4dos.ini") + "): Permission denied");
 }
 
 struct ShownText {

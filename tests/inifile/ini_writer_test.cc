@@ -2,6 +2,8 @@
 // fail at every file operation or for real, which must leave every file as it was.
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -208,27 +210,47 @@ TEST_F(IniWriter, KeepsTheFileAsItWasLoadedInTheBackupAfterEverySaveOfTheRun) {
   EXPECT_NE(ReadBytes(scratch_.backup()), original);
 }
 
-TEST_F(IniWriter, PutsTheBackupOfAHostPathBesideTheFileWhenNoDriveCIsSet) {
-  unsetenv("ZEL_DRIVE_C");
+TEST_F(IniWriter, NamesEveryBackupAfterItsOwnFile) {
+  struct Case {
+    std::string_view given, backup;
+  };
+  const Case cases[] = {
+      {"c:\\4dos\\4dos.ini", "c:\\4dosini.bak"   },
+      {"c:\\4dos\\alt.ini",  "c:\\altini.bak"    },
+      {"C:\\4DOS\\4DOS.INI", "c:\\4DOSINI.bak"   },
+      {"d:m.ini",            "c:\\mini.bak"      },
+      {"c:\\cfg\\noext",     "c:\\noext.bak"     },
+      {"/etc/4dos/m.ini",    "/etc/4dos/mini.bak"},
+      {"h.ini",              "hini.bak"          },
+      {"/a.b/.hidden",       "/a.b/.hidden.bak"  },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    EXPECT_EQ(BackupPathFor(c.given), c.backup);
+  }
+}
+
+// Two INI files in one folder keep two backups, beside them even when drive C is set, in
+// any case of their letters that is already there; each keeps its file's mode.
+TEST_F(IniWriter, KeepsABackupForEveryFileBesideItWithItsMode) {
   std::filesystem::create_directory(scratch_ / "dos");
-  const std::string ini = scratch_ / "dos/my.ini";
-  for (std::string_view existing : {"", "4DOSINI.BAK"}) {
-    SCOPED_TRACE(existing);
-    WriteBytes(ini, "History = 4096\r\n");
-    const std::string backup =
-        scratch_ / ("dos/" + std::string(existing.empty() ? "4dosini.bak" : existing));
-    if (!existing.empty()) {
-      std::filesystem::rename(scratch_ / "dos/4dosini.bak", backup);  // an emulator's upper case
-    }
-    EXPECT_EQ(BackupPathFor(ini), backup);
+  const std::string m = scratch_ / "dos/m.ini";
+  const std::string h = scratch_ / "dos/h.ini";
+  WriteBytes(m, "History = 4096\r\n");
+  WriteBytes(h, "Alias = 2048\r\n");
+  chmod(m.c_str(), 0640);
+  WriteBytes(scratch_ / "dos/HINI.BAK", "an emulator's upper case");
+  for (const std::string& ini : {m, h}) {
     StartBackupRun();
     ASSERT_FALSE(WriteIniFile(ini).has_value());
-    EXPECT_EQ(ReadBytes(backup), "History = 4096\r\n");
   }
+  EXPECT_EQ(ReadBytes(scratch_ / "dos/mini.bak"), "History = 4096\r\n");
+  EXPECT_EQ(ReadBytes(scratch_ / "dos/HINI.BAK"), "Alias = 2048\r\n");
+  struct stat st;
+  ASSERT_EQ(stat((scratch_ / "dos/mini.bak").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Listing(scratch_ / "dos"), "HINI.BAK h.ini m.ini mini.bak ");
   EXPECT_EQ(scratch_.Listing(), "dos ");
-  EXPECT_EQ(BackupPathFor("c:\\4dos\\4dos.ini"), "c:\\4dosini.bak");  // a DOS path
-  setenv("ZEL_DRIVE_C", scratch_.path().c_str(), 1);
-  EXPECT_EQ(BackupPathFor(ini), "c:\\4dosini.bak");
 }
 
 TEST_F(IniWriter, ClearsModifiedAndRestoresTheCurrentSection) {
@@ -461,6 +483,14 @@ class SmallFilesystem {
   bool mounted_ = false;
 };
 
+// Fills every remaining block of the small file system with a file "filler".
+void FillUp(const std::string& directory) {
+  std::ofstream filler(directory + "/filler", std::ios::binary);
+  const std::string block(4096, 'x');
+  for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) {
+  }
+}
+
 // Makes the directory unwritable: a read-only mount when running as root (which ignores
 // permission bits), else the permission bits.
 class ReadOnlyDirectory {
@@ -513,15 +543,18 @@ TEST_F(IniWriter, FailsWithoutDamageWhenTheBackupCannotBeMade) {
     GTEST_SKIP() << "cannot make a read-only directory here";
   }
   setenv("ZEL_DRIVE_C", drive.c_str(), 1);
-  WriteBytes(path_, "History = 4096\r\n");
+  setenv("ZEL_DRIVE_D", scratch_.path().c_str(), 1);
+  path_ = "d:\\4dos.ini";
+  WriteBytes(scratch_ / "4dos.ini", "History = 4096\r\n");
   BuildBothSections();
   modified = true;
   const std::optional<IoFailure> failure = WriteIniFile(path_);
+  unsetenv("ZEL_DRIVE_D");
   ASSERT_TRUE(failure.has_value());
   // No backup file existed to be written: what failed is the folder, and the report says so.
   EXPECT_EQ(failure->operation, "create");
   EXPECT_EQ(failure->pathGiven, drive);
-  EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+  EXPECT_EQ(ReadBytes(scratch_ / "4dos.ini"), "History = 4096\r\n");
   EXPECT_TRUE(modified);
 }
 
@@ -565,6 +598,158 @@ TEST_F(IniWriter, AFailedWriteInPlaceNamesTheFileAndLeavesTheBackup) {
   EXPECT_EQ(ReadBytes(scratch_.backup()), "History = 4096\r\n");
   EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak ");
   EXPECT_TRUE(modified);
+  // The first block had been written: the old content went back over it.
+  EXPECT_EQ(failure->message, "No space left on device; the old file is back");
+  EXPECT_EQ(ReadBytes(path_), "History = 4096\r\n");
+}
+
+// A file with a second name is written where it stands, so both names see the save; a
+// reservation that fails (a full disk) leaves it as it was, before any byte changed.
+TEST_F(IniWriter, KeepsHardLinksAndReservesTheRoomFirst) {
+  const std::string other = scratch_ / "other.ini";
+  WriteBytes(path_, "History = 4096\r\n");
+  ASSERT_EQ(link(path_.c_str(), other.c_str()), 0);
+  BuildBothSections();
+  modified = true;
+  ArmFileFault(FileOperation::Reserve, 1, ENOSPC);
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, ENOSPC);
+  EXPECT_EQ(FileOperationCount(FileOperation::Write), 1);  // the backup's only
+  EXPECT_EQ(ReadBytes(other), "History = 4096\r\n");
+  Save();
+  const std::string expected = ReadBytes(FixturePath("both_sections.ini"));
+  EXPECT_TRUE(SameBytes(ReadBytes(path_), expected));
+  EXPECT_TRUE(SameBytes(ReadBytes(other), expected));
+  EXPECT_EQ(ReadBytes(scratch_.backup()), "History = 4096\r\n");
+  EXPECT_EQ(scratch_.Listing(), "4dos.ini 4dosini.bak other.ini ");
+}
+
+// On a disk too full for the new content, the file written in place stays whole.
+TEST_F(IniWriter, AFullDiskLeavesAFileWrittenInPlaceAsItWas) {
+  const std::string directory = scratch_ / "full";
+  SmallFilesystem small(directory, "size=64k");
+  if (!small.mounted()) {
+    GTEST_SKIP() << "cannot mount a small filesystem here";
+  }
+  path_ = directory + "/4dos.ini";
+  const std::string old = "History = 4096\r\n";
+  WriteBytes(path_, old);
+  ASSERT_EQ(link(path_.c_str(), (directory + "/other.ini").c_str()), 0);
+  setenv("ZEL_DRIVE_C", scratch_.path().c_str(), 1);
+  FillUp(directory);
+  for (int i = 0; i < 60; ++i) {
+    AddKey(Primary, "Backspace", "Ctrl-H");  // several blocks of new content
+  }
+  modified = true;
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, ENOSPC) << failure->Report();
+  EXPECT_EQ(ReadBytes(path_), old);
+  EXPECT_TRUE(modified);
+}
+
+// A backup name that is a symbolic link or a second name of another file is replaced, its
+// target left alone; a backup name that is a folder is refused before the file is touched.
+TEST_F(IniWriter, ReplacesALinkAtTheBackupsNameAndRefusesAFolder) {
+  const std::string victim = scratch_ / "victim";
+  WriteBytes(victim, "not to be overwritten");
+  for (bool symbolic : {true, false}) {
+    WriteBytes(path_, "History = 4096\r\n");
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    std::filesystem::remove(scratch_.backup());
+    if (symbolic) {
+      std::filesystem::create_symlink(victim, scratch_.backup());
+    } else {
+      ASSERT_EQ(link(victim.c_str(), scratch_.backup().c_str()), 0);
+    }
+    StartBackupRun();
+    Save();
+    EXPECT_EQ(ReadBytes(victim), "not to be overwritten");
+    EXPECT_FALSE(std::filesystem::is_symlink(scratch_.backup()));
+    EXPECT_EQ(ReadBytes(scratch_.backup()), "History = 4096\r\n");
+  }
+  std::filesystem::remove(scratch_.backup());
+  std::filesystem::create_directory(scratch_.backup());
+  const std::string before = ReadBytes(path_);
+  StartBackupRun();
+  Set(Primary, "Alias", "2000");
+  modified = true;
+  const std::optional<IoFailure> failure = WriteIniFile(path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, EISDIR);
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_TRUE(modified);
+}
+
+// An ACL and the other extended attributes go to the new file and to the backup, and the
+// mode's group bits stay the ACL's mask.
+TEST_F(IniWriter, KeepsExtendedAttributesAndTheAclOnTheFileAndTheBackup) {
+  WriteBytes(path_, "History = 4096\r\n");
+  chmod(path_.c_str(), 0640);
+  // version 2; user::rw- user:nobody:rw- group::r-- mask::rw- other::---
+  const uint32_t acl[] = {2,          0x00060001, 0xffffffff, 0x00060002, 65534,     0x00040004,
+                          0xffffffff, 0x00060010, 0xffffffff, 0x00000020, 0xffffffff};
+  const std::string aclBytes(reinterpret_cast<const char*>(acl), sizeof acl);
+  if (setxattr(path_.c_str(), "system.posix_acl_access", aclBytes.data(), aclBytes.size(), 0) !=
+          0 ||
+      setxattr(path_.c_str(), "user.origin", "dosbox", 6, 0) != 0) {
+    GTEST_SKIP() << "no ACLs or user attributes here";
+  }
+  struct stat before;
+  ASSERT_EQ(stat(path_.c_str(), &before), 0);
+  BuildBothSections();
+  Save();
+  for (const std::string& file : {path_, scratch_.backup()}) {
+    SCOPED_TRACE(file);
+    std::string value(256, '\0');
+    const ssize_t n = getxattr(file.c_str(), "system.posix_acl_access", value.data(), value.size());
+    ASSERT_GT(n, 0);
+    value.resize(static_cast<size_t>(n));
+    EXPECT_EQ(value, aclBytes);
+    char origin[16] = {};
+    EXPECT_EQ(getxattr(file.c_str(), "user.origin", origin, sizeof origin), 6);
+    EXPECT_STREQ(origin, "dosbox");
+    struct stat st;
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, before.st_mode & 07777);
+  }
+  struct stat after;
+  ASSERT_EQ(stat(path_.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);  // a new file: the attributes were carried over
+}
+
+// The temporary name keeps within the folder's limit by shortening the file's name in it, so
+// a name of 250 bytes is saved; temporary files of processes that are gone are removed.
+TEST_F(IniWriter, SavesALongNameAndRemovesStaleTemporaryFiles) {
+  EXPECT_EQ(TemporaryName("4dos.ini", 42, 7, 255), ".4dos.ini.zel-42-7");
+  const std::string longest(255, 'n');
+  EXPECT_LE(TemporaryName(longest, 4194304, 4294967295u, 255).size(), 255u);
+  path_ = scratch_ / std::string(250, 'n');
+  WriteBytes(path_, "History = 4096\r\n");
+  Load();
+  Save();
+  EXPECT_EQ(ReadBytes(path_),
+            "History = 4096                               ; Size of history list\r\n");
+
+  const pid_t gone = fork();
+  if (gone == 0) {
+    _exit(0);
+  }
+  waitpid(gone, nullptr, 0);
+  path_ = scratch_ / "4dos.ini";
+  WriteBytes(path_, "History = 4096\r\n");
+  const std::string stale = scratch_ / TemporaryName("4dos.ini", gone, 3, 255);
+  const std::string live = scratch_ / TemporaryName("4dos.ini", 1, 3, 255);
+  const std::string other = scratch_ / TemporaryName("m.ini", gone, 3, 255);
+  for (const std::string& file : {stale, live, other}) {
+    WriteBytes(file, std::string(1000, 'x'));
+  }
+  Load();
+  Save();
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(live));   // its process may still finish it
+  EXPECT_TRUE(std::filesystem::exists(other));  // another file's
 }
 
 TEST_F(IniWriter, FailsWithoutDamageWhenTheDirectoryVanished) {
@@ -590,13 +775,7 @@ TEST_F(IniWriter, FailsWithoutDamageOnAFullFilesystem) {
   }
   path_ = directory + "/4dos.ini";
   WriteBytes(path_, "History = 4096\r\n");
-  {
-    // Fill every remaining block.
-    std::ofstream filler(directory + "/filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) {
-    }
-  }
+  FillUp(directory);
   BuildBothSections();
   modified = true;
   const std::optional<IoFailure> failure = WriteIniFile(path_);

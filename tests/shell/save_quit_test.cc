@@ -220,11 +220,11 @@ TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
 
 TEST_F(SaveQuit, AFailedBackupNamesWhereItFailedOnTheHost) {
   StartOn();
-  ::setenv("ZEL_DRIVE_C", "/z", 1);
   ArmFileFault(FileOperation::Create, 1, EACCES);  // the backup's, the first file created
   Run("Alt-S");
-  EXPECT_EQ(console_.Text(10, 25, 62),
-            "Not saved: /z: Permission denied. Press a key.                ");  // its folder
+  const std::string message = "Not saved: " + directory_.filename().string() +
+                              ": Permission denied. Press a key.";  // its folder
+  EXPECT_EQ(console_.Text(10, 25, 62), message + std::string(62 - message.size(), ' '));
   ResetFileFaults();
 }
 

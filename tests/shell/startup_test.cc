@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "inifile/ini_file.h"
 #include "shell/save_quit.h"
 #include "shell_fixture.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 using StartUpTest = ShellTest;
 
-TEST_F(StartUpTest, WithoutAnArgumentCreatesTheDefaultFileUnderDriveC) {
+TEST_F(StartUpTest, WithoutAnArgumentEditsTheDefaultFileUnderDriveCCreatingNothing) {
   std::filesystem::create_directory(directory_ / "4DOS");  // names are matched case-blind
   StartUp("");
   EXPECT_EQ(iniPath, "c:\\4dos\\4dos.ini");
-  EXPECT_TRUE(std::filesystem::exists(directory_ / "4DOS" / "4dos.ini"));
-  EXPECT_EQ(std::filesystem::file_size(directory_ / "4DOS" / "4dos.ini"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "4DOS" / "4dos.ini"));  // the save creates it
+  EXPECT_TRUE(IniFileIsNew());
   EXPECT_TRUE(console_.fullScreen());
   EXPECT_FALSE(modified);
   EXPECT_EQ(currentSection, Primary);

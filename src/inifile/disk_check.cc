@@ -1,0 +1,70 @@
+// What zel last read or saved of the INI file, and whether the disk still holds it: two
+// programs on one file must not overwrite each other's changes unasked.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "inifile/file_access.h"
+#include "inifile/ini_file.h"
+
+namespace zel {
+namespace {
+
+FileFingerprint lastSeen;
+
+// The folder of a host path exists (a missing file can be created there).
+bool FolderExists(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  struct stat st;
+  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::optional<IoFailure> ReadIniBytes(std::string_view path, std::string& bytes) {
+  FileFingerprint fingerprint;
+  std::optional<IoFailure> failure = ReadWholeFile(path, bytes, fingerprint);
+  if (failure && failure->error == ENOENT && FolderExists(MapPath(path))) {
+    failure.reset();  // a new file
+  }
+  if (!failure) {
+    lastSeen = fingerprint;
+  }
+  return failure;
+}
+
+bool IniFileIsNew() { return !lastSeen.exists; }
+
+DiskChange DiskChangeSinceRead(std::string_view path) {
+  std::string bytes;
+  FileFingerprint now;
+  const std::optional<IoFailure> failure = ReadWholeFile(path, bytes, now);
+  if (!now.exists) {
+    return failure && failure->error == ENOENT && lastSeen.exists ? DiskChange::Vanished
+                                                                  : DiskChange::None;
+  }
+  if (failure || !lastSeen.exists) {
+    return DiskChange::Changed;  // created since, or no longer what zel reads
+  }
+  return now.hash == lastSeen.hash && now.size == lastSeen.size ? DiskChange::None
+                                                                : DiskChange::Changed;
+}
+
+void RememberSavedFile(std::string_view path, std::string_view bytes) {
+  struct stat st;
+  FileFingerprint fingerprint;
+  fingerprint.exists = true;
+  if (stat(MapPath(path).c_str(), &st) == 0) {
+    fingerprint.device = st.st_dev;
+    fingerprint.inode = st.st_ino;
+    fingerprint.modifiedNs =
+        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  }
+  fingerprint.size = bytes.size();
+  fingerprint.hash = HashBytes(bytes);
+  lastSeen = fingerprint;
+}
+
+}  // namespace zel
