@@ -23,12 +23,17 @@ class NoBackend : public ConsoleBackend {
 
 NoBackend noBackend;
 ConsoleBackend* installed = &noBackend;
+TerminationHook terminationHook = nullptr;
 
 }  // namespace
 
 void UseBackend(ConsoleBackend& backend) { installed = &backend; }
 
 ConsoleBackend& Backend() { return *installed; }
+
+void SetTerminationHook(TerminationHook hook) { terminationHook = hook; }
+
+TerminationHook InstalledTerminationHook() { return terminationHook; }
 
 void EndProcess(int status, std::string_view toStdout, std::string_view toStderr) {
   installed->EndProcess(status, toStdout, toStderr);

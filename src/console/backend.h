@@ -39,4 +39,12 @@ ConsoleBackend& Backend();
 [[noreturn]] void EndProcess(int status, std::string_view toStdout = {},
                              std::string_view toStderr = {});
 
+// Run once when a hang-up (the terminal closed) or a request to terminate ends the program:
+// after the terminal is given back, before the process dies of the signal. The terminal
+// backend runs it at its next key wait (at once when it is waiting), never inside a signal
+// handler, so it may write files; a second such signal before then ends the program at once.
+using TerminationHook = void (*)(int signal);
+void SetTerminationHook(TerminationHook hook);
+TerminationHook InstalledTerminationHook();
+
 }  // namespace zel

@@ -131,10 +131,31 @@ void DefaultActionFor(int signal) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// A hang-up or terminate request that waits for the next key wait, where the termination
+// hook runs outside the handler.
+volatile sig_atomic_t endingSignal = 0;
+
 void OnFatalSignal(int signal) {
+  if ((signal == SIGHUP || signal == SIGTERM) && InstalledTerminationHook() != nullptr &&
+      endingSignal == 0) {
+    endingSignal = signal;
+    Wake('T');
+    return;
+  }
   UndoAll();
   DefaultActionFor(signal);
   raise(signal);
+}
+
+// The terminal given back, the termination hook, then death by the signal.
+[[noreturn]] void EndOnSignal(int signal) {
+  UndoAllNow();
+  if (const TerminationHook hook = InstalledTerminationHook()) {
+    hook(signal);
+  }
+  DefaultActionFor(signal);
+  raise(signal);
+  std::_Exit(128 + signal);
 }
 
 void OnSuspend(int);
@@ -387,8 +408,7 @@ bool TerminalBackend::ReadInput(milliseconds timeout) {
     }
     if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       // The terminal is gone: end as a hang-up does.
-      OnFatalSignal(SIGHUP);
-      std::_Exit(129);
+      EndOnSignal(SIGHUP);
     }
   }
   return false;
@@ -403,6 +423,9 @@ void TerminalBackend::HandleWake() {
       resumed = resumed || reasons[i] == 'C';
       resized = resized || reasons[i] == 'W';
     }
+  }
+  if (endingSignal != 0) {
+    EndOnSignal(endingSignal);
   }
   if (resumed && active_) {
     if (undoCount == 0) {

@@ -2,16 +2,19 @@
 // programs on one file must not overwrite each other's changes unasked.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "model/ascii.h"
 
 namespace zel {
 namespace {
 
 FileFingerprint lastSeen;
+DroppedLines droppedOnDisk;
 
 // The folder of a host path exists (a missing file can be created there).
 bool FolderExists(const std::string& path) {
@@ -31,7 +34,15 @@ std::optional<IoFailure> ReadIniBytes(std::string_view path, std::string& bytes)
   }
   if (!failure) {
     lastSeen = fingerprint;
+    droppedOnDisk = CountDroppedLines(bytes);
   }
+  return failure;
+}
+
+std::optional<IoFailure> ReadFileToCheck(std::string_view path, std::string& bytes) {
+  FileFingerprint fingerprint;
+  std::optional<IoFailure> failure = ReadWholeFile(path, bytes, fingerprint);
+  droppedOnDisk = failure ? DroppedLines{} : CountDroppedLines(bytes);
   return failure;
 }
 
@@ -42,9 +53,11 @@ DiskChange DiskChangeSinceRead(std::string_view path) {
   FileFingerprint now;
   const std::optional<IoFailure> failure = ReadWholeFile(path, bytes, now);
   if (!now.exists) {
+    droppedOnDisk = DroppedLines{};
     return failure && failure->error == ENOENT && lastSeen.exists ? DiskChange::Vanished
                                                                   : DiskChange::None;
   }
+  droppedOnDisk = CountDroppedLines(bytes);
   if (failure || !lastSeen.exists) {
     return DiskChange::Changed;  // created since, or no longer what zel reads
   }
@@ -65,6 +78,45 @@ void RememberSavedFile(std::string_view path, std::string_view bytes) {
   fingerprint.size = bytes.size();
   fingerprint.hash = HashBytes(bytes);
   lastSeen = fingerprint;
+  droppedOnDisk = CountDroppedLines(bytes);
+}
+
+DroppedLines LinesASaveDrops() { return droppedOnDisk; }
+
+DroppedLines CountDroppedLines(std::string_view bytes) {
+  DroppedLines dropped;
+  bool skippedSection = false;
+  int number = 0;
+  bytes = bytes.substr(0, bytes.find('\x1a'));  // a Ctrl-Z ends the file
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = std::min(bytes.find('\n', start), bytes.size());
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    const size_t first = line.find_first_not_of(" \t\r");
+    line = first == std::string_view::npos
+               ? std::string_view()
+               : line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+    bool drops = false;
+    if (line.starts_with('[')) {
+      const std::string_view word = line.substr(0, line.find_first_of(" \t;=\r"));
+      const std::string_view name = word.size() >= 3 && word.back() == ']'
+                                        ? word.substr(1, word.size() - 2)
+                                        : std::string_view();
+      const bool read = EqualCaseBlind(name, "Primary") || EqualCaseBlind(name, "4DOS") ||
+                        EqualCaseBlind(name, "Secondary");
+      skippedSection = !name.empty() && !read;  // kept whole, header and all
+      drops = !read && !skippedSection;
+    } else if (!skippedSection) {
+      const std::string_view word = line.substr(0, line.find_first_of(" \t;"));
+      drops = line.empty() || line[0] == ';' ||
+              (line.find('=') == std::string_view::npos && !EqualCaseBlind(word, "ClearKeyMap"));
+    }
+    if (drops && dropped.count++ == 0) {
+      dropped.firstLine = number;
+    }
+  }
+  return dropped;
 }
 
 }  // namespace zel

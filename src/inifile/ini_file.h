@@ -44,6 +44,9 @@ bool FileExists(std::string_view path);
 // a save compares the disk with them). A missing file in an existing folder reads as empty,
 // a new file that the first save creates; a file larger than MaxIniFileSize is refused.
 std::optional<IoFailure> ReadIniBytes(std::string_view path, std::string& bytes);
+// The file's bytes for the check: an existing file, read whole and once, its dropped lines
+// counted (LinesASaveDrops); nothing remembered as read.
+std::optional<IoFailure> ReadFileToCheck(std::string_view path, std::string& bytes);
 // The last read found no file: the first save creates it.
 bool IniFileIsNew();
 // Whether the file on disk is still what zel last read or saved. The hash of its bytes
@@ -52,6 +55,17 @@ enum class DiskChange { None, Changed, Vanished };
 DiskChange DiskChangeSinceRead(std::string_view path);
 // After a save: the bytes written are what zel has read.
 void RememberSavedFile(std::string_view path, std::string_view bytes);
+// The lines of a file that are no settings and that a save does not keep: comments, blank
+// lines, lines without "=" (the headers of the sections read included); how many, and the
+// number of the first. The sections the shell skips are kept whole and count for nothing.
+struct DroppedLines {
+  int count = 0;
+  int firstLine = 0;
+};
+DroppedLines CountDroppedLines(std::string_view bytes);
+// Those of the file on disk as the last read, save or check of it (DiskChangeSinceRead) saw
+// it: what the next save drops.
+DroppedLines LinesASaveDrops();
 // Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts,
 // through ReadIniBytes. A read starts a run: its first save makes the backup.
 std::optional<IoFailure> ReadIniFile(std::string_view path);
@@ -115,5 +129,10 @@ std::optional<KeyOverflow> FindKeyOverflow();
 // with more key lines in a section than it takes, is refused before anything is touched
 // (FindLongLine and FindKeyOverflow say why).
 std::optional<IoFailure> WriteIniFile(std::string_view path);
+
+// The edits of a program that is being ended (the terminal closed, a request to terminate),
+// written as a save would write them to FILE.save beside the file, or FILE.save.1 to .9
+// when that exists, never over the file or its backup. The name written, or the failure.
+std::optional<IoFailure> WriteRescueFile(std::string_view path, std::string& written);
 
 }  // namespace zel

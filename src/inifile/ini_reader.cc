@@ -1040,8 +1040,7 @@ LinesNotKept LastLoadNotKept() { return lastLoadNotKept; }
 
 std::optional<IoFailure> CheckIniFile(std::string_view path, std::vector<ReadFinding>& findings) {
   std::string bytes;
-  FileFingerprint fingerprint;
-  if (auto failure = ReadWholeFile(path, bytes, fingerprint)) {
+  if (auto failure = ReadFileToCheck(path, bytes)) {
     return failure;
   }
   TextReader in(bytes);

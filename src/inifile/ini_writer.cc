@@ -1,6 +1,7 @@
 // Writing 4DOS.INI from the model: the backup copy first, then the file regenerated in a
 // fixed order and put in place atomically, so that a failed save damages nothing.
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,6 +238,35 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     RememberSavedFile(path, BytesOf(lines));
   }
   return failure;
+}
+
+std::optional<IoFailure> WriteRescueFile(std::string_view path, std::string& written) {
+  const std::string ini = MapPath(path);
+  const std::string backup = MapPath(BackupPathFor(path));
+  for (int n = 0; n <= 9; ++n) {
+    std::string name = std::string(path) + ".save" + (n == 0 ? "" : "." + std::to_string(n));
+    const std::string mapped = MapPath(name);
+    if (FileExists(mapped) || std::filesystem::is_symlink(mapped) || mapped == ini ||
+        mapped == backup) {
+      continue;
+    }
+    FileReplacement out;
+    ReplacementOptions options;
+    options.followLinks = false;
+    options.attributesOf = path;
+    std::optional<IoFailure> failure = out.Begin(name, options);
+    if (!failure) {
+      failure = out.Write(IniFileBytes());
+    }
+    if (!failure) {
+      failure = out.Commit();
+    }
+    if (!failure) {
+      written = mapped;
+    }
+    return failure;
+  }
+  return FailureOf("create", std::string(path) + ".save.9", EEXIST);
 }
 
 }  // namespace zel

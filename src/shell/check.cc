@@ -54,6 +54,12 @@ CheckReport CheckFile(std::string_view given) {
       report.status = CheckFindings;
     }
   }
+  // The count the saved box shows, for the whole file.
+  if (const DroppedLines dropped = LinesASaveDrops(); dropped.count > 0) {
+    report.lines += Printable(path) + ": note: " + std::to_string(dropped.count) +
+                    (dropped.count == 1 ? " comment line" : " comment lines") +
+                    " not kept by a save (comments, blank lines, lines without '=')\n";
+  }
   return report;
 }
 

@@ -2,6 +2,8 @@
 // prompt. A save that fails keeps every edit: the reason is shown and the program goes on.
 #include "shell/save_quit.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -87,6 +89,50 @@ std::string KeyOverflowMessage(const KeyOverflow& overflow) {
          std::to_string(ShellKeyLimit) + ".";
 }
 
+// Another program (or another zel) changed the file since zel read it: "y" replaces it all
+// the same, and its backup then keeps that program's version; "n" or Esc keeps it and saves
+// nothing, the edits staying for later.
+bool MayReplaceChangedFile() {
+  if (DiskChangeSinceRead(iniPath) != DiskChange::Changed) {
+    return true;  // as read, or gone: nothing of anybody else's is lost
+  }
+  DrawMessageWindow("The file changed on disk since zel read it.");
+  WriteAt(10, 26, "Save anyway and replace it? (y/n)", 14);
+  for (;;) {
+    switch (CharOf(ReadKeyCode())) {
+      case 'y':
+      case 'Y':
+        StartBackupRun();
+        return true;
+      case 'n':
+      case 'N':
+      case 27:
+        return false;
+      default:
+        break;
+    }
+  }
+}
+
+// The lines of the old file that the last save did not keep (comments, blank lines).
+DroppedLines droppedBySave;
+
+// "312 comment lines not kept; the old file is in c:\4dosini.bak", or a shorter form that
+// fits the window.
+std::string DroppedLinesNote(int count) {
+  const std::string lines =
+      std::to_string(count) + (count == 1 ? " comment line" : " comment lines") + " not kept; ";
+  const std::string backup = BackupPathFor(iniPath.view());
+  const std::string name = backup.substr(backup.find_last_of("/\\") + 1);
+  for (const std::string& form : {lines + "the old file is in " + backup,
+                                  lines + "old file in " + backup, lines + "old file in " + name}) {
+    if (form.size() <= MessageWidth) {
+      return form;
+    }
+  }
+  return (lines + "old file in " + name).substr(0, MessageWidth);
+}
+
 // Writes the file; when it cannot be written, or holds a line longer than the shell reads,
 // shows why until a key is pressed and keeps every edit. True when the file was written.
 bool SaveOrSayWhyNot() {
@@ -95,7 +141,10 @@ bool SaveOrSayWhyNot() {
     reason = LongLineMessage(*line);
   } else if (const std::optional<KeyOverflow> overflow = FindKeyOverflow()) {
     reason = KeyOverflowMessage(*overflow);
-  } else if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
+  } else if (!MayReplaceChangedFile()) {
+    return false;
+  } else if (droppedBySave = LinesASaveDrops();
+             const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
     reason = NotSavedMessage(*failure);
   } else {
     return true;
@@ -121,6 +170,9 @@ void ShowMessageUntilKey(std::string_view message) {
 void SaveCommand() {
   if (SaveOrSayWhyNot()) {
     DrawMessageWindow(SavedMessage);
+    if (droppedBySave.count > 0) {
+      WriteAt(10, 26, DroppedLinesNote(droppedBySave.count), 14);
+    }
     ReadKeyCode();
   }
   RedrawMainScreen();
@@ -152,6 +204,20 @@ void QuitCommand() {
     }
   }
   RedrawMainScreen();
+}
+
+void SaveOnTermination(int) {
+  if (!modified) {
+    return;
+  }
+  std::string written;
+  std::string line;
+  if (const std::optional<IoFailure> failure = WriteRescueFile(iniPath, written)) {
+    line = failure->Report() + " (unsaved changes lost)\n";
+  } else {
+    line = "zel: unsaved changes written to " + written + "\n";
+  }
+  [[maybe_unused]] const ssize_t shown = write(2, line.data(), line.size());
 }
 
 void ExitProgram() {

@@ -15,6 +15,9 @@ void SaveCommand();
 // Ends the program; with unsaved changes it first asks Yes/No/Cancel. Returns on Cancel, and
 // when the save asked for could not be done.
 void QuitCommand();
+// The termination hook of the program: with unsaved edits, they go to FILE.save beside the
+// INI file, and standard error says where (or why they could not).
+void SaveOnTermination(int signal);
 // The start-up text mode back, the farewell line, status 0.
 [[noreturn]] void ExitProgram();
 

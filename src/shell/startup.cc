@@ -255,6 +255,7 @@ int RunFromCommandLine(int argc, char** argv) {
     return 1;
   }
   InstallTerminalBackend();
+  SetTerminationHook(&SaveOnTermination);
   StartUp(line.path);
   MainLoop();
 }

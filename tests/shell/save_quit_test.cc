@@ -241,5 +241,39 @@ TEST_F(SaveQuit, YesAtThePromptDoesNotEndWhenTheSaveFails) {
   EXPECT_EQ(RunToExit("Alt-X n"), 0);
 }
 
+// A file changed on disk since it was read: Alt-S and "y" at the quit prompt ask first. "n"
+// or Esc keep the other program's file and every edit; "y" saves, and the backup keeps the
+// other program's version. A file that vanished is saved without a question.
+TEST_F(SaveQuit, AFileChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
+  StartOn("History=2048\r\n");
+  CurrentValue(10) = "4096";
+  modified = true;
+  const std::string theirs = "History=2048\r\nAlias=2000\r\n";
+  std::ofstream(IniPath(), std::ios::binary) << theirs;
+  for (std::string_view keys : {"Alt-S n", "Alt-S Esc", "Alt-X y n"}) {
+    SCOPED_TRACE(keys);
+    Run(keys);
+    EXPECT_EQ(Contents(IniPath()), theirs);
+    EXPECT_TRUE(modified);
+    ExpectMainScreenBack();
+  }
+  Run("Alt-S y Enter");
+  EXPECT_NE(Contents(IniPath()).find("History = 4096"), std::string::npos);
+  EXPECT_EQ(Contents(directory_ / "4dosini.bak"), theirs);
+  EXPECT_FALSE(modified);
+  // Its own save is what it read now, and a file gone is nobody's: no question.
+  CurrentValue(10) = "8192";
+  Run("Alt-S Enter");
+  EXPECT_NE(Contents(IniPath()).find("History = 8192"), std::string::npos);
+  std::filesystem::remove(IniPath());
+  CurrentValue(10) = "2000";
+  Run("Alt-S Enter");
+  EXPECT_NE(Contents(IniPath()).find("History = 2000"), std::string::npos);
+  std::ofstream(IniPath(), std::ios::binary) << theirs;
+  Run("Alt-S");
+  EXPECT_EQ(console_.Text(10, 25, 43), "The file changed on disk since zel read it.");
+  EXPECT_EQ(console_.Text(10, 26, 33), "Save anyway and replace it? (y/n)");
+}
+
 }  // namespace
 }  // namespace zel

@@ -207,6 +207,8 @@ TEST(CommandLine, RefusesUnknownOptionsAndASecondPathWithStatusTwo) {
       {{"a.ini", "b.ini"},    "zel: one INI file at a time\n"                    },
       {{"--", "-a", "-b"},    "zel: one INI file at a time\n"                    },
       {{"--check", "a", "b"}, "zel: one INI file at a time\n"                    },
+      {{""},                  "zel: empty file name\n"                           },
+      {{"--check", ""},       "zel: empty file name\n"                           },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -276,6 +278,9 @@ TEST_F(Check, PrintsFileLineMessageAndWritesNothing) {
       {"History=2048\r\nHistory=100\x1b\r\n",
        "2: History: '100\\x1B' is not a number from 512 to 8192; zel keeps the earlier '2048', "
        "and a save drops this line\n",                                                                 1},
+      {"\r\nHistory=2048\r\n",
+       " note: 1 comment line not kept by a save (comments, blank lines, lines "
+       "without '=')\n",                                                                               0},
   };
   const std::string path = IniPath().string();
   for (const Case& c : cases) {
@@ -284,7 +289,7 @@ TEST_F(Check, PrintsFileLineMessageAndWritesNothing) {
     const Ran ran = RunCommandLine({"--check", path});
     std::string expected;
     if (!c.out.empty()) {
-      expected = path + ":" + std::string(c.out);
+      expected = path + ":" + std::string(c.out);  // a note on the whole file has no line
     }
     EXPECT_EQ(ran.out, expected);
     EXPECT_EQ(ran.err, "");
@@ -301,6 +306,17 @@ TEST_F(Check, AFileThatCannotBeReadIsAnErrorAndIsNotCreated) {
   EXPECT_EQ(ran.out, "");
   EXPECT_TRUE(ran.err.starts_with("zel: open " + missing)) << ran.err;
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(Check, AFileLargerThanZelReadsIsAnError) {
+  const std::string path = IniPath().string();
+  std::ofstream(path, std::ios::binary) << "History=2048\r\n";
+  std::filesystem::resize_file(path, 3u << 20);
+  const Ran ran = RunCommandLine({"--check", path});
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err, "zel: open " + path +
+                         ": larger than the 2 MB zel reads (a 4DOS.INI file has a few KB)\n");
 }
 
 TEST_F(Check, WithoutAFileItChecksTheDefaultPath) {
