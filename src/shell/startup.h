@@ -37,8 +37,10 @@ constexpr int UsageStatus = 2;
 int RunFromCommandLine(int argc, char** argv);
 
 // The start-up sequence up to the first main screen, on the installed backend: the
-// console, the model, the INI file (created empty when missing) read into both sections.
-// An empty argument means the default path. A file that cannot be created or opened ends
+// console, the model, the INI file read once into both sections (a missing one is new: the
+// first save creates it).
+// An empty argument means the default path. A file that cannot be read, or a missing one in a
+// folder that does not exist, ends
 // the process with the error number. A file that does not look like a 4DOS.INI file is
 // edited only when the user says so; otherwise the process ends with status 1.
 void StartUp(std::string_view firstArgument);
