@@ -3,6 +3,7 @@
 #include "shell/check.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "inifile/ini_file.h"
@@ -35,39 +36,49 @@ std::string Printable(std::string_view text) {
 }  // namespace
 
 CheckReport CheckFile(std::string_view given) {
+  CheckReport report;
+  report.status = WriteCheck(
+      given, [&report](std::string_view line) { report.lines += line; }, report.error);
+  return report;
+}
+
+int WriteCheck(std::string_view given, const std::function<void(std::string_view)>& out,
+               std::string& error) {
   const std::string path(given.empty() ? DefaultIniPath : given);
   ResetModel();
   BuildCatalogue();
   ResetSectionValues(Primary);
   ResetSectionValues(Secondary);
-  CheckReport report;
   std::vector<ReadFinding> findings;
   if (const std::optional<IoFailure> failure = CheckIniFile(path, findings)) {
-    report.error = failure->Report() + "\n";
-    report.status = CheckFailed;
-    return report;
+    error = failure->Report() + "\n";
+    return CheckFailed;
   }
-  for (const ReadFinding& finding : findings) {
-    report.lines += Printable(path) + ":" + std::to_string(finding.line) + ": " +
-                    (finding.note ? "note: " : "") + Printable(finding.message) + "\n";
+  int status = CheckClean;
+  const std::string shownPath = Printable(path);
+  for (ReadFinding& finding : findings) {
+    out(shownPath + ":" + std::to_string(finding.line) + ": " + (finding.note ? "note: " : "") +
+        Printable(finding.message) + "\n");
+    std::string().swap(finding.message);  // printed: its memory goes back at once
     if (!finding.note) {
-      report.status = CheckFindings;
+      status = CheckFindings;
     }
   }
   // The count the saved box shows, for the whole file.
   if (const DroppedLines dropped = LinesASaveDrops(); dropped.count > 0) {
-    report.lines += Printable(path) + ": note: " + std::to_string(dropped.count) +
-                    (dropped.count == 1 ? " comment line" : " comment lines") +
-                    " not kept by a save (comments, blank lines, lines without '=')\n";
+    out(shownPath + ": note: " + std::to_string(dropped.count) +
+        (dropped.count == 1 ? " comment line" : " comment lines") +
+        " not kept by a save (comments, blank lines, lines without '=')\n");
   }
-  return report;
+  return status;
 }
 
 int RunCheck(std::string_view path) {
-  const CheckReport report = CheckFile(path);
-  std::fwrite(report.lines.data(), 1, report.lines.size(), stdout);
-  std::fwrite(report.error.data(), 1, report.error.size(), stderr);
-  return report.status;
+  std::string error;
+  const int status = WriteCheck(
+      path, [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); }, error);
+  std::fwrite(error.data(), 1, error.size(), stderr);
+  return status;
 }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 // it, or the shell would refuse, printed as FILE:LINE: message.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct CheckReport {
   int status = CheckClean;
 };
 CheckReport CheckFile(std::string_view path);
+// The same, each line handed to `out` as it is made; returns the status.
+int WriteCheck(std::string_view path, const std::function<void(std::string_view)>& out,
+               std::string& error);
 
 // CheckFile on standard output and standard error; returns the status.
 int RunCheck(std::string_view path);

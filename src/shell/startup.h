@@ -38,11 +38,10 @@ int RunFromCommandLine(int argc, char** argv);
 
 // The start-up sequence up to the first main screen, on the installed backend: the
 // console, the model, the INI file read once into both sections (a missing one is new: the
-// first save creates it).
-// An empty argument means the default path. A file that cannot be read, or a missing one in a
-// folder that does not exist, ends
-// the process with the error number. A file that does not look like a 4DOS.INI file is
-// edited only when the user says so; otherwise the process ends with status 1.
+// first save creates it). An empty argument means the default path. A file that cannot be
+// read, or a missing one in a folder that does not exist, ends the process with the error
+// number. A file that does not look like a 4DOS.INI file is edited only when the user says
+// so; otherwise the process ends with status 1.
 void StartUp(std::string_view firstArgument);
 
 constexpr std::string_view DefaultIniPath = "c:\\4dos\\4dos.ini";
