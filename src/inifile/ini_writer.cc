@@ -241,6 +241,7 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
 }
 
 std::optional<IoFailure> WriteRescueFile(std::string_view path, std::string& written) {
+  const TerminationSignalsHeld held;  // a second signal would leave the temporary file
   const std::string ini = MapPath(path);
   const std::string backup = MapPath(BackupPathFor(path));
   for (int n = 0; n <= 9; ++n) {

@@ -204,29 +204,39 @@ TEST_F(LostWork, AClosedTerminalLeavesTheEditsInFileDotSave) {
   }
 }
 
-// A request to terminate while a save runs: the save is finished first, nothing temporary
-// is left, the file is the new one and the backup whole.
+// A request to terminate while a save runs, at several points of it: the save is finished
+// first, nothing temporary is left, the file is old or new and the backup whole. With a
+// second name the file is written in place, by the same rule.
 TEST_F(LostWork, ATerminateRequestDuringASaveLeavesNoTemporaryFile) {
   const std::string old = "History=1024\r\n" + std::string(200'000, ';') + "\r\n";
   for (int delay : {0, 1, 2, 5, 10}) {
-    SCOPED_TRACE(delay);
-    fs::remove_all(root_ / "work");
-    fs::create_directories(root_ / "work");
-    WriteBytes(root_ / "work" / "4dos.ini", old);
-    PtySession s(Options({"work/4dos.ini"}));
-    ExpectMainScreen(s);
-    Type(s, HistoryTo2048);
-    s.SendKey("Alt-S");
-    usleep(static_cast<useconds_t>(delay) * 1000);
-    s.Signal(SIGTERM);
-    ASSERT_TRUE(s.WaitForExit().has_value()) << s.ScreenText();
-    const std::string saved = ReadBytes(root_ / "work" / "4dos.ini");
-    EXPECT_TRUE(saved == old || saved == SavedHistory2048) << saved.substr(0, 80);
-    const std::string listing = Listing(root_ / "work");
-    EXPECT_TRUE(listing == "4dos.ini 4dos.ini.save " || listing == "4dos.ini 4dosini.bak ")
-        << listing;
-    if (fs::exists(root_ / "work" / "4dosini.bak")) {
-      EXPECT_EQ(ReadBytes(root_ / "work" / "4dosini.bak"), old);
+    for (bool linked : {false, true}) {
+      SCOPED_TRACE(std::to_string(delay) + (linked ? " ms, in place" : " ms"));
+      fs::remove_all(root_ / "work");
+      fs::create_directories(root_ / "work");
+      WriteBytes(root_ / "work" / "4dos.ini", old);
+      if (linked) {
+        ASSERT_EQ(link((root_ / "work" / "4dos.ini").c_str(), (root_ / "link.ini").c_str()), 0);
+      }
+      PtySession s(Options({"work/4dos.ini"}));
+      ExpectMainScreen(s);
+      Type(s, HistoryTo2048);
+      s.SendKey("Alt-S");
+      usleep(static_cast<useconds_t>(delay) * 1000);
+      s.Signal(SIGTERM);
+      ASSERT_TRUE(s.WaitForExit().has_value()) << s.ScreenText();
+      const std::string saved = ReadBytes(root_ / "work" / "4dos.ini");
+      EXPECT_TRUE(saved == old || saved == SavedHistory2048) << saved.substr(0, 80);
+      const std::string listing = Listing(root_ / "work");
+      EXPECT_TRUE(listing == "4dos.ini 4dos.ini.save " || listing == "4dos.ini 4dosini.bak ")
+          << listing;
+      if (fs::exists(root_ / "work" / "4dosini.bak")) {
+        EXPECT_EQ(ReadBytes(root_ / "work" / "4dosini.bak"), old);
+      }
+      if (linked) {
+        EXPECT_EQ(ReadBytes(root_ / "link.ini"), saved);
+        fs::remove(root_ / "link.ini");
+      }
     }
   }
 }
