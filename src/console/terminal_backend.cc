@@ -137,7 +137,7 @@ volatile sig_atomic_t endingSignal = 0;
 
 void OnFatalSignal(int signal) {
   if ((signal == SIGHUP || signal == SIGTERM) && InstalledTerminationHook() != nullptr &&
-      endingSignal == 0) {
+      endingSignal == 0 && wakePipe[1] >= 0) {
     endingSignal = signal;
     Wake('T');
     return;
@@ -489,6 +489,9 @@ void TerminalBackend::Show(const TextMemory& cells) {
 
 KeyStroke TerminalBackend::NextKeyStroke() {
   while (true) {
+    if (endingSignal != 0) {
+      EndOnSignal(endingSignal);  // before keys that came earlier: they ask for nothing now
+    }
     if (!TooSmall() && !held_.empty()) {
       const KeyStroke key = held_.front();
       held_.pop_front();
