@@ -339,6 +339,7 @@ struct CsiRecord {
 struct CsiRead {
   size_t length = 0;                // 0: more bytes are needed
   std::optional<CsiRecord> record;  // none: the bytes are dropped
+  bool unfinished = false;          // too long and not ended yet: its rest is to be passed over
 };
 
 // Reads the control sequence at the start of b, which begins with ESC [ and a byte other
@@ -346,7 +347,10 @@ struct CsiRead {
 CsiRead ReadCsi(std::string_view b, bool timedOut) {
   constexpr size_t MaxSequence = 64;
   const auto dropOrWait = [&] {
-    return (b.size() >= MaxSequence || timedOut) ? CsiRead{b.size(), std::nullopt} : CsiRead{};
+    if (timedOut) {
+      return CsiRead{b.size(), std::nullopt};
+    }
+    return b.size() >= MaxSequence ? CsiRead{b.size(), std::nullopt, true} : CsiRead{};
   };
   CsiRecord r;
   size_t i = 2;
@@ -463,7 +467,7 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 void KeyDecoder::Elapsed(std::chrono::milliseconds duration) {
-  if (pending_.empty()) {
+  if (!Holding()) {
     return;
   }
   waited_ += duration;
@@ -483,7 +487,7 @@ std::optional<KeyStroke> KeyDecoder::Take() {
 }
 
 std::optional<std::chrono::milliseconds> KeyDecoder::TimeToDecide() const {
-  if (pending_.empty()) {
+  if (!Holding()) {
     return std::nullopt;
   }
   const auto left = WaitFor() - waited_;
@@ -493,17 +497,31 @@ std::optional<std::chrono::milliseconds> KeyDecoder::TimeToDecide() const {
 std::chrono::milliseconds KeyDecoder::WaitFor() const {
   // Esc alone, or Esc Esc (Alt-Esc, or the start of an rxvt Alt sequence): the Esc wait.
   const bool escapes = pending_.find_first_not_of('\x1b') == std::string::npos;
-  return escapes && pending_.size() <= 2 ? options_.escWait : SequenceWait;
+  return skip_ == Skip::None && escapes && pending_.size() <= 2 ? options_.escWait : SequenceWait;
 }
 
 void KeyDecoder::Decode(bool timedOut) {
-  while (!pending_.empty()) {
-    Parsed p = ParseOne(pending_, timedOut);
-    if (p.length == 0) {
-      return;
+  if (timedOut && skip_ != Skip::None) {
+    skip_ = Skip::None;  // a string or an overlong sequence never ended: what is held goes
+    pending_.clear();
+    return;
+  }
+  const std::string_view bytes = pending_;
+  size_t at = 0;  // what is decoded goes from pending_ at the end, in one step
+  while (at < bytes.size()) {
+    if (skip_ != Skip::None) {
+      at += SkipRest(bytes.substr(at));
+      if (skip_ != Skip::None) {
+        break;  // its end has not come yet
+      }
+      continue;
     }
-    const bool sequence = pending_[0] == '\x1b' && p.length > 2;
-    pending_.erase(0, p.length);
+    Parsed p = ParseOne(bytes.substr(at), timedOut);
+    if (p.length == 0) {
+      break;
+    }
+    const bool sequence = bytes[at] == '\x1b' && p.length > 2;
+    at += p.length;
     if (p.key && sequence && p.key->kind == Key::Kind::Named && options_.linuxConsole &&
         options_.heldModifiers != nullptr) {
       p.key->modifiers |= options_.heldModifiers();
@@ -515,33 +533,107 @@ void KeyDecoder::Decode(bool timedOut) {
       }
     }
   }
+  pending_.erase(0, at);
 }
 
+// Esc before a key or a sequence gives it Alt (rxvt sends Alt so before whole sequences); a
+// run of three Escs or more means what two mean, so each Esc beyond two goes as it comes.
 KeyDecoder::Parsed KeyDecoder::ParseOne(std::string_view b, bool timedOut) {
-  const auto c0 = static_cast<uint8_t>(b[0]);
-  if (c0 == 0x1B) {
-    if (b.size() == 1) {
-      return timedOut ? Parsed{1, NamedKey(Named::Esc)} : Parsed{};
-    }
-    if (b[1] == '[') {
-      return ParseCsi(b, timedOut);
-    }
-    if (b[1] == 'O') {
-      return ParseSs3(b, timedOut);
-    }
-    if (b[1] == '\t' && options_.linuxConsole) {
-      return {2, NamedKey(Named::Tab, Shift)};
-    }
-    // Esc before a key: that key with Alt (rxvt puts it before whole sequences too).
-    Parsed inner = ParseOne(b.substr(1), timedOut);
-    if (inner.length == 0) {
-      return {};
-    }
-    if (inner.key) {
-      inner.key->modifiers |= Alt;
-    }
-    return {inner.length + 1, inner.key};
+  if (b[0] != '\x1b') {
+    return ParseText(b, timedOut);
   }
+  if (b.size() < 2 || b[1] != '\x1b') {
+    return ParseEscape(b, timedOut);
+  }
+  if (b.size() >= 3 && b[2] == '\x1b') {
+    return {1, std::nullopt};
+  }
+  return WithAlt(ParseEscape(b.substr(1), timedOut));
+}
+
+// The bytes from an Esc that another Esc does not follow.
+KeyDecoder::Parsed KeyDecoder::ParseEscape(std::string_view b, bool timedOut) {
+  if (b.size() == 1) {
+    return timedOut ? Parsed{1, NamedKey(Named::Esc)} : Parsed{};
+  }
+  switch (b[1]) {
+    case '[':
+      return ParseCsi(b, timedOut);
+    case 'O':
+      return ParseSs3(b, timedOut);
+    case ']':  // OSC
+    case 'P':  // DCS
+    case '_':  // APC
+    case '^':  // PM
+      return ParseStringStart(b, timedOut);
+    case '\t':
+      if (options_.linuxConsole) {
+        return {2, NamedKey(Named::Tab, Shift)};
+      }
+      break;
+    default:
+      break;
+  }
+  return WithAlt(ParseText(b.substr(1), timedOut));  // Esc before a key: that key with Alt
+}
+
+// What follows an Esc, with the Esc in its length and Alt in its key.
+KeyDecoder::Parsed KeyDecoder::WithAlt(Parsed inner) {
+  if (inner.length == 0) {
+    return {};
+  }
+  if (inner.key) {
+    inner.key->modifiers |= Alt;
+  }
+  return {inner.length + 1, inner.key};
+}
+
+// Alone after the wait, ESC ] ESC P ESC _ ESC ^ are Alt with that character; with anything
+// after them they begin a string, which is passed over up to its end. (SOS, ESC X, is not
+// taken for one: Alt-X with Shift or Caps Lock sends it.)
+KeyDecoder::Parsed KeyDecoder::ParseStringStart(std::string_view b, bool timedOut) {
+  if (b.size() == 2) {
+    return timedOut ? Parsed{2, CharKey(static_cast<unsigned char>(b[1]), Alt)} : Parsed{};
+  }
+  skip_ = Skip::String;
+  return {2, std::nullopt};
+}
+
+// Passes over what belongs to the sequence or string being skipped, and returns its length;
+// skip_ is None again once its end was found.
+size_t KeyDecoder::SkipRest(std::string_view b) {
+  if (skip_ == Skip::Sequence) {
+    // Parameter and intermediate bytes go on; a final byte ends it, and any other byte
+    // breaks it off and is read anew.
+    for (size_t i = 0; i < b.size(); ++i) {
+      const auto c = static_cast<uint8_t>(b[i]);
+      if (c < 0x20 || c > 0x3F) {
+        skip_ = Skip::None;
+        return (c >= 0x40 && c <= 0x7E) ? i + 1 : i;
+      }
+    }
+    return b.size();
+  }
+  // A string ends at BEL or ST (ESC \); CAN and SUB cancel it; an Esc before anything else
+  // ends it too, and is read anew.
+  const size_t end = b.find_first_of("\x07\x18\x1a\x1b");
+  if (end == std::string_view::npos) {
+    return b.size();
+  }
+  if (b[end] != '\x1b') {
+    skip_ = Skip::None;
+    return end + 1;
+  }
+  if (end + 1 == b.size()) {
+    return end;  // perhaps the start of ST: held until the next byte
+  }
+  skip_ = Skip::None;
+  return b[end + 1] == '\\' ? end + 2 : end;
+}
+
+// A byte other than Esc: a character, a control key, or UTF-8 text.
+KeyDecoder::Parsed KeyDecoder::ParseText(std::string_view b, bool timedOut) const {
+  const auto c0 = static_cast<uint8_t>(b[0]);
   if (c0 < 0x80) {
     switch (c0) {
       case 0x00:
@@ -605,6 +697,9 @@ KeyDecoder::Parsed KeyDecoder::ParseCsi(std::string_view b, bool timedOut) {
     return {4, std::nullopt};
   }
   const CsiRead read = ReadCsi(b, timedOut);
+  if (read.unfinished) {
+    skip_ = Skip::Sequence;
+  }
   if (!read.record) {
     return {read.length, std::nullopt};
   }

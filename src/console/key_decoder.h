@@ -1,8 +1,10 @@
 // Terminal input to PC key pairs. The decoder is fed bytes and the time that passed, and
 // yields each key as the enhanced BIOS read delivers it. It accepts every terminal's dialect
 // at all times (xterm and VT220, modifyOtherKeys, the kitty protocol, tmux, rxvt, the Linux
-// console), joins sequences split across reads, drops unknown sequences whole, and keeps the
-// terminal's answers to the start-up probe apart from the keys.
+// console), joins sequences split across reads, drops unknown sequences and strings (OSC, DCS,
+// APC, PM) whole, and keeps the terminal's answers to the start-up probe apart from the keys.
+// Its work is linear in the bytes fed, whatever they are: an overlong sequence or a string is
+// passed over as it arrives, never held or read again.
 #pragma once
 
 #include <chrono>
@@ -50,7 +52,7 @@ class KeyDecoder {
   // Bytes read from the terminal; the wait for a following byte starts again.
   void Feed(std::string_view bytes);
   // Time passed without input. A lone Esc becomes the Esc key after escWait; a started
-  // sequence left incomplete for SequenceWait is dropped.
+  // sequence or string left incomplete for SequenceWait is dropped.
   void Elapsed(std::chrono::milliseconds duration);
   // The next complete key, in the order typed.
   std::optional<KeyStroke> Take();
@@ -61,14 +63,24 @@ class KeyDecoder {
 
  private:
   struct Parsed;
+  // What is being passed over: the rest of a control sequence too long to keep, or a string.
+  enum class Skip : uint8_t { None, Sequence, String };
+
   void Decode(bool timedOut);
   Parsed ParseOne(std::string_view bytes, bool timedOut);
+  Parsed ParseEscape(std::string_view bytes, bool timedOut);
+  Parsed ParseText(std::string_view bytes, bool timedOut) const;
   Parsed ParseCsi(std::string_view bytes, bool timedOut);
   Parsed ParseSs3(std::string_view bytes, bool timedOut);
+  Parsed ParseStringStart(std::string_view bytes, bool timedOut);
+  static Parsed WithAlt(Parsed inner);
+  size_t SkipRest(std::string_view bytes);
+  bool Holding() const { return !pending_.empty() || skip_ != Skip::None; }
   std::chrono::milliseconds WaitFor() const;
 
   KeyDecoderOptions options_;
   std::string pending_;
+  Skip skip_ = Skip::None;
   std::chrono::milliseconds waited_{0};
   std::deque<KeyStroke> keys_;
   TerminalReplies replies_;

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -184,10 +185,19 @@ void OnSuspend(int) {
 void OnResume(int) { Wake('C'); }
 void OnResize(int) { Wake('W'); }
 
+// The stack the fatal signals are handled on, so that a stack overflow still restores the
+// terminal.
+alignas(16) char fatalSignalStack[64 * 1024];
+
 void InstallSignalHandlers() {
+  stack_t stack{};
+  stack.ss_sp = fatalSignalStack;
+  stack.ss_size = sizeof fatalSignalStack;
+  sigaltstack(&stack, nullptr);
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = &OnFatalSignal;
+  action.sa_flags = SA_ONSTACK;
   for (int s :
        {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
     sigaction(s, &action, nullptr);
@@ -390,14 +400,12 @@ bool TerminalBackend::ReadInput(milliseconds timeout) {
       {wakePipe[0], POLLIN, 0}
   };
   const int ready = poll(fds, wakePipe[0] >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
-  // The decoder hears of all the time since the last input before it hears of new input, so
-  // that a lone Esc that waited long enough stays Esc even when this process was slow to look.
-  const auto passed = std::chrono::duration_cast<milliseconds>(Clock::now() - accountedUntil_);
-  decoder_.Elapsed(passed);
-  accountedUntil_ += passed;
   if (ready > 0 && (fds[1].revents & POLLIN)) {
     HandleWake();
   }
+  // Bytes already waiting are read before the time passed decides about input held back: a
+  // burst cut at the end of a read goes on at the start of the next, however long this
+  // process took to look, and a cut Esc is not taken for the Esc key.
   if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
     char buffer[4096];
     const ssize_t n = ::read(ttyIn, buffer, sizeof buffer);
@@ -411,6 +419,9 @@ bool TerminalBackend::ReadInput(milliseconds timeout) {
       EndOnSignal(SIGHUP);
     }
   }
+  const auto passed = std::chrono::duration_cast<milliseconds>(Clock::now() - accountedUntil_);
+  decoder_.Elapsed(passed);
+  accountedUntil_ += passed;
   return false;
 }
 
@@ -511,7 +522,13 @@ KeyStroke TerminalBackend::NextKeyStroke() {
       held_.push_back(*key);
       continue;
     }
-    const auto wait = decoder_.TimeToDecide();
+    // What the decoder holds is decided once its wait has passed since the last input; the
+    // time this process spent since then counts, and ReadInput reads what is waiting first.
+    auto wait = decoder_.TimeToDecide();
+    if (wait) {
+      const auto since = std::chrono::duration_cast<milliseconds>(Clock::now() - accountedUntil_);
+      wait = std::max(*wait - since, milliseconds{0});
+    }
     ReadInput(wait ? *wait : milliseconds{-1});
   }
 }

@@ -503,6 +503,127 @@ TEST(KeyDecoder, DropsUnknownSequencesWhole) {
   }));
 }
 
+// Feeds the bytes as reads of the terminal of at most `read` bytes each, with no time between.
+void FeedInReads(KeyDecoder& decoder, std::string_view bytes, size_t read = 4096) {
+  for (size_t at = 0; at < bytes.size(); at += read) {
+    decoder.Feed(bytes.substr(at, read));
+  }
+}
+
+std::vector<KeyStroke> TakeAll(KeyDecoder& decoder) {
+  std::vector<KeyStroke> keys;
+  while (const auto k = decoder.Take()) {
+    keys.push_back(*k);
+  }
+  return keys;
+}
+
+const std::vector<KeyStroke> LetterA = {
+    {30, 'a'}
+};
+
+// Strings the terminal sends (OSC, DCS, APC, PM) are passed over up to BEL or ST, across
+// reads, and never typed; CAN and SUB cancel one, and an Esc that starts anything else ends
+// it and is read.
+TEST(KeyDecoder, PassesOverStringsWhole) {
+  constexpr std::string_view strings[] = {
+      "\x1b]0;a title\x07",         "\x1b]11;rgb:0000/0000/0000\x1b\\",
+      "\x1bP>|xterm(379)\x1b\\",    "\x1bP1$r0;1m\x1b\\",
+      "\x1b_Gi=1;OK\x1b\\",         "\x1b^private\x1b\\",
+      "\x1b]52;c;\r\n\t\x7f\x1b\\", "\x1b\x1b]0;t\x07",
+      "\x1b]0;cancelled\x18",       "\x1bPq#0;2;0;0;0\x1a",
+  };
+  for (std::string_view bytes : strings) {
+    SCOPED_TRACE(Escaped(bytes));
+    EXPECT_EQ(DecodeAll(std::string(bytes) + "a"), LetterA);
+    for (size_t cut = 1; cut < bytes.size(); ++cut) {
+      KeyDecoder decoder;
+      decoder.Feed(bytes.substr(0, cut));
+      decoder.Elapsed(5ms);
+      decoder.Feed(std::string(bytes.substr(cut)) + "a");
+      EXPECT_EQ(TakeAll(decoder), LetterA) << "cut at " << cut;
+    }
+  }
+  EXPECT_EQ(DecodeAll("\x1b]0;title\x1b[B"), (std::vector<KeyStroke>{
+                                                 {80, 224}
+  }));
+  // Alone after the wait they are Alt with the character, as before any string.
+  EXPECT_EQ(NameOf("\x1bP"), "Alt-P");
+  EXPECT_EQ(DecodeAll("\x1b]"), (std::vector<KeyStroke>{
+                                    {27, 0}
+  }));  // Alt-]
+  EXPECT_EQ(NameOf("\x1bX"), "Alt-X");           // not a string: Alt-X with Shift or Caps Lock
+}
+
+// A string or an overlong sequence that never ends holds nothing back for longer than the
+// sequence wait: the keys typed after it are read.
+TEST(KeyDecoder, EndsAStringOrSequenceLeftOpenAfterTheSequenceWait) {
+  for (std::string_view start : {"\x1b]0;no end", "\x1bPq",
+                                 "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;"
+                                 "14;15;16;17;18;19;20;21;22;23;24"}) {
+    SCOPED_TRACE(Escaped(start));
+    KeyDecoder decoder;
+    decoder.Feed(start);
+    decoder.Feed("1;2");  // would go on either
+    EXPECT_TRUE(TakeAll(decoder).empty());
+    EXPECT_EQ(decoder.TimeToDecide(), SequenceWait);
+    decoder.Elapsed(SequenceWait);
+    EXPECT_FALSE(decoder.TimeToDecide());
+    decoder.Feed("a");
+    EXPECT_EQ(TakeAll(decoder), LetterA);
+  }
+}
+
+// A megabyte of one sequence, as a terminal delivers it in reads of 4096 bytes: nothing of it
+// is typed, and the key after it is read. The decoder's work for such input is measured by
+// bench/key_decoder_bench.cc.
+TEST(KeyDecoder, PassesOverAMegabyteSequenceAndReadsTheKeyAfterIt) {
+  const std::string megabyte(1 << 20, 'x');
+  const std::string digits(1 << 20, '1');
+  const std::string sequences[] = {
+      "\x1b]0;" + megabyte + "\x07",
+      "\x1bP" + megabyte + "\x1b\\",
+      "\x1b[" + digits + "~",
+      "\x1b[" + digits + ";" + digits + "A",
+  };
+  for (const std::string& bytes : sequences) {
+    SCOPED_TRACE(Escaped(bytes.substr(0, 8)));
+    KeyDecoder decoder;
+    FeedInReads(decoder, bytes);
+    EXPECT_TRUE(TakeAll(decoder).empty());
+    decoder.Feed("a");
+    EXPECT_EQ(TakeAll(decoder), LetterA);
+  }
+  // The first Esc ends the string; the run of Escs after it makes the "a" Alt-A.
+  KeyDecoder decoder;
+  FeedInReads(decoder, "\x1b]0;" + std::string(1 << 20, '\x1b'));
+  decoder.Feed("a");
+  EXPECT_EQ(TakeAll(decoder), (std::vector<KeyStroke>{
+                                  {30, 0}
+  }));
+}
+
+// Any run of Escs is read as two are: an Esc before Esc is Alt, and the ones before that add
+// nothing. A megabyte of them is one key.
+TEST(KeyDecoder, ReadsARunOfEscsAsTwo) {
+  const std::string run(1 << 20, '\x1b');
+  const std::vector<KeyStroke> altEsc = {
+      {1, 0}
+  };
+  EXPECT_EQ(DecodeAll("\x1b\x1b\x1b"), altEsc);
+  EXPECT_EQ(DecodeAll("\x1b\x1b\x1b\x1b[A"), (std::vector<KeyStroke>{
+                                                 {152, 0}
+  }));  // Alt-Up
+  for (const std::string& bytes : {run, run + "x"}) {
+    KeyDecoder decoder;
+    FeedInReads(decoder, bytes);
+    EXPECT_EQ(decoder.TimeToDecide(),
+              bytes.back() == 'x' ? std::nullopt : std::optional(DefaultEscWait));
+    decoder.Elapsed(1s);
+    EXPECT_EQ(TakeAll(decoder), (bytes.back() == 'x' ? std::vector<KeyStroke>{{45, 0}} : altEsc));
+  }
+}
+
 TEST(KeyDecoder, DropsAPartLeftIncompleteAndReadsWhatFollows) {
   KeyDecoder decoder;
   decoder.Feed("\x1b[1;5");

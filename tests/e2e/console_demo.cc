@@ -1,7 +1,8 @@
 // The console test card: the console set up as the program sets it up, every CP437 glyph,
 // every attribute, a shadowed window, and each key's pair as it is pressed. Alt-X leaves with
 // the farewell line. Options: --bright (bit 7 selects bright backgrounds), --keycode (read
-// with ReadKeyCode, where Ctrl-C is the break).
+// with ReadKeyCode, where Ctrl-C is the break), --overflow (the key "!" recurses until the
+// stack runs out, so that a test sees the crash give the terminal back).
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -47,6 +48,17 @@ void DrawTestCard() {
   WriteAt(2, 48, "Alt-X leaves", 7);
 }
 
+// Never returns: each call takes a frame of the stack and calls itself again.
+[[gnu::noinline]] int Recurse(volatile int* depth) {
+  volatile char frame[512];
+  *depth = *depth + 1;
+  frame[0] = static_cast<char>(*depth);
+  if (*depth < 0) {
+    return 0;
+  }
+  return Recurse(depth) + frame[0];
+}
+
 void ShowKey(const std::string& text, int count) {
   char line[80];
   std::snprintf(line, sizeof line, "%-40s keys %d", text.c_str(), count);
@@ -56,11 +68,12 @@ void ShowKey(const std::string& text, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool bright = false, keyCode = false;
+  bool bright = false, keyCode = false, overflow = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     bright = bright || a == "--bright";
     keyCode = keyCode || a == "--keycode";
+    overflow = overflow || a == "--overflow";
   }
   InstallTerminalBackend();
   SelectScanLines(400);
@@ -85,6 +98,10 @@ int main(int argc, char** argv) {
       const KeyStroke key = ReadKeyStroke();
       if (key == KeyStroke{45, 0}) {
         break;
+      }
+      if (overflow && key.charCode == '!') {
+        volatile int depth = 0;
+        Recurse(&depth);
       }
       std::snprintf(text, sizeof text, "Key: scan %u char %u", key.scanCode, key.charCode);
     }

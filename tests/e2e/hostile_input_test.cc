@@ -128,17 +128,6 @@ class HostileInput : public ProgramDirectoryTest {
     s.SendKey("y");
   }
 
-  // Alt-X with nothing changed ends at once, with status 0 and the terminal given back.
-  void ExpectQuit(PtySession& s) {
-    s.SendKey("Alt-X");
-    const auto status = s.WaitForExit();
-    ASSERT_TRUE(status.has_value()) << "the program did not end\n" << s.ScreenText();
-    EXPECT_TRUE(status->exited) << "killed by signal " << status->signal;
-    EXPECT_EQ(status->code, 0);
-    EXPECT_FALSE(s.AltScreen());
-    EXPECT_TRUE(s.CursorVisible());
-  }
-
   void ExpectSaveAndQuit(PtySession& s) {
     s.SendKey("Alt-S");
     ASSERT_TRUE(s.WaitForText("File has been saved!")) << s.ScreenText();

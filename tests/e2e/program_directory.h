@@ -49,6 +49,20 @@ class ProgramDirectoryTest : public ::testing::Test {
     return options;
   }
 
+  // Alt-X with nothing unsaved ends the program at once, with status 0 and the terminal
+  // given back.
+  static void ExpectQuit(PtySession& s) {
+    ASSERT_TRUE(s.running()) << "the program ended\n" << s.ScreenText();
+    s.SendKey("Alt-X");
+    const auto status = s.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "the program did not end\n" << s.ScreenText();
+    EXPECT_TRUE(status->exited) << "killed by signal " << status->signal;
+    EXPECT_EQ(status->code, 0);
+    EXPECT_FALSE(s.AltScreen());
+    EXPECT_TRUE(s.CursorVisible());
+    EXPECT_TRUE(s.CookedMode());
+  }
+
   std::filesystem::path root_;
 };
 

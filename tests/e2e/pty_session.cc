@@ -415,6 +415,29 @@ void PtySession::SendBytes(std::string_view bytes) {
   }
 }
 
+void PtySession::SendBurst(std::string_view bytes, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  const int flags = fcntl(master_, F_GETFL);
+  fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+  while (!bytes.empty() && !eof_ && Clock::now() < deadline) {
+    pollfd p{master_, POLLIN | POLLOUT, 0};
+    if (poll(&p, 1, 100) <= 0) {
+      continue;
+    }
+    if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
+      Pump(0ms);
+    }
+    if (p.revents & POLLOUT) {
+      const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes.remove_prefix(static_cast<size_t>(n));
+      }
+    }
+  }
+  fcntl(master_, F_SETFL, flags);
+  WaitUntilRead(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+}
+
 void PtySession::WaitUntilRead(std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   while (!eof_ && Clock::now() < deadline) {

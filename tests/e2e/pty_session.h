@@ -80,6 +80,10 @@ class PtySession {
   // than the program's Esc wait, so that the next key cannot make it Alt.
   void SendKey(std::string_view name, KeyDialect dialect = KeyDialect::XtermModifyOtherKeys);
   void SendBytes(std::string_view bytes);
+  // Writes the bytes as fast as the terminal takes them, reading the program's output
+  // meanwhile but never waiting for the program between writes, as a paste or a key held
+  // down arrives; then waits until the program has read them all.
+  void SendBurst(std::string_view bytes, std::chrono::milliseconds timeout = 60s);
   void Resize(int columns, int rows);
   void Signal(int signal);
 
