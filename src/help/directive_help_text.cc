@@ -1233,39 +1233,41 @@ constexpr std::string_view helpWin95LFN[] = {
 
 constexpr std::string_view helpChangeTitle[] = {
     " ChangeTitle = Yes | No                          ",
-    " Yes lets the shell put the name of the program  ",
-    " it runs into the title of its window, when it   ",
-    " runs in a window of a multitasking system such  ",
-    " as Windows.  No leaves the title alone.         ",
+    " Yes lets the shell show the name of an external ",
+    " program it starts in the session title, when it ",
+    " runs in a DOS session of OS/2 2.0 or later.  No ",
+    " leaves the title as it is.                      ",
     " Default: Yes                                    ",
 };
 
 constexpr std::string_view helpCopyEA[] = {
     " CopyEA = Yes | No                               ",
-    " Yes makes COPY and MOVE take a file's extended  ",
-    " attributes along with it, on systems that keep  ",
-    " them.  No copies the data alone, which is a     ",
-    " little faster.                                  ",
+    " Yes makes COPY and MOVE try to take a file's    ",
+    " extended attributes along with its data, when   ",
+    " the shell runs in a DOS session of OS/2.  No    ",
+    " copies the data alone.  Elsewhere files have no ",
+    " extended attributes and it has no effect.       ",
     " Default: Yes                                    ",
 };
 
 constexpr std::string_view helpDRSets[] = {
     " DRSets = Yes | No                               ",
-    " Under DR-DOS and Novell DOS, Yes makes the      ",
-    " shell set the environment variables that        ",
-    " system's own command processor sets (such as    ",
-    " OS and VER), so that batch files written for    ",
-    " it find them.  Other DOS versions ignore it.    ",
+    " Under DR-DOS and Novell DOS, Yes gives SET and  ",
+    " the environment the behaviour of that system's  ",
+    " own command processor, so that batch files      ",
+    " written for it work unchanged.  Other DOS       ",
+    " versions ignore it.                             ",
     " Default: Yes                                    ",
 };
 
 constexpr std::string_view helpFineSwap[] = {
     " FineSwap = Yes | No                             ",
-    " A tuning switch for swapping: Yes makes the     ",
-    " shell swap its transient part in finer pieces.  ",
-    " Leave it at No unless swapping gives trouble    ",
-    " on a particular machine.                        ",
-    " Default: No          See also: Swapping, Reduce ",
+    " Yes makes the shell use fine-grained checksums  ",
+    " on its image while it swaps to disk, so that a  ",
+    " damaged swap file is noticed sooner, at some    ",
+    " cost in speed.  It matters only when the shell  ",
+    " swaps to a disk.                                ",
+    " Default: No          See also: Swapping         ",
 };
 
 constexpr std::string_view helpMaxLoadAddress[] = {
@@ -1296,12 +1298,11 @@ constexpr std::string_view helpReduce[] = {
 
 constexpr std::string_view helpReserveTPA[] = {
     " ReserveTPA = Yes | No                           ",
-    " A memory switch: Yes reserves room in the       ",
+    " Yes makes the shell reserve part of the         ",
     " transient program area (the conventional        ",
-    " memory programs run in) for the shell's own     ",
-    " use; No leaves it to the programs.  Change it   ",
-    " only to solve a memory problem with one         ",
-    " particular program.                             ",
+    " memory programs run in), which avoids unwanted  ",
+    " interactions between the shell and Windows.     ",
+    " Leave it at Yes where Windows is used.          ",
     " Default: Yes          See also: Swapping        ",
 };
 
@@ -1443,7 +1444,7 @@ static_assert([] {
   for (const HelpText& text : helpByNumber) {
     lines += text.lines.size();
   }
-  return lines == 971;
+  return lines == 972;
 }());
 
 }  // namespace

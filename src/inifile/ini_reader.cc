@@ -898,7 +898,7 @@ void CheckApplied(const LineEntry& entry, std::string_view text, const ValueText
          name + ": no value after '='; the shell skips the line, and a save drops it"});
   } else if (!accepted) {
     std::string message = name + ": " + Quoted(raw) + " " + RefusalOf(n) + "; ";
-    if (kind == ValueKind::Color) {
+    if (kind == ValueKind::Color || value.empty()) {
       message += "zel leaves it unset";
     } else {
       message += std::string("zel keeps ") + (value.stated() ? "the earlier " : "the default ") +

@@ -19,7 +19,7 @@ struct CatalogueRow {
   std::string_view name;  // INI spelling, odd capitals kept
   ValueKind kind;
   uint8_t digits;
-  int16_t minValue, maxValue;
+  int32_t minValue, maxValue;
   std::string_view defaultText;
   std::string_view description;  // last, because it is the ragged column
 };
@@ -104,7 +104,7 @@ constexpr CatalogueRow generalDirectives[] = {
   { 75, "CompleteHidden",      YesNo,          0,     0,    0,     "No",                   "Hidden and system files in completion"},
   { 76, "CopyPrompt",          YesNo,          0,     0,    0,     "No",                   "COPY / MOVE ask before overwriting"},
   { 77, "HistDups",            OffFirstLast,   0,     0,    0,     "Off",                  "Repeated lines in the history list"},
-  { 78, "ListRowStart",        Number,         5,     0,    32767, "1",                    "Number of the first line in LIST / FFIND"},
+  { 78, "ListRowStart",        Number,         5,     0,    65535, "1",                    "Number of the first line in LIST / FFIND"},
   { 79, "LogErrors",           YesNo,          0,     0,    0,     "No",                   "Error messages in the command log"},
   { 80, "Mouse",               YesNoAuto,      0,     0,    0,     "Auto",                 "Mouse in LIST, SELECT and popup windows"},
   { 81, "PathExt",             YesNo,          0,     0,    0,     "No",                   "Search PATH with the PATHEXT extensions"},
@@ -138,13 +138,13 @@ constexpr CatalogueRow generalDirectives[] = {
   {110, "SwapReopen",          YesNo,          0,     0,    0,     "No",                   "Reopen swap file if it is closed"},
   {111, "UniqueSwapName",      YesNo,          0,     0,    0,     "No",                   "Use unique swap file name"},
   {112, "Win95LFN",            YesNo,          0,     0,    0,     "Yes",                  "Disable long filename support"},
-  {113, "ChangeTitle",         YesNo,          0,     0,    0,     "Yes",                  "Show the running program in the title"},
-  {114, "CopyEA",              YesNo,          0,     0,    0,     "Yes",                  "COPY / MOVE copy extended attributes"},
-  {115, "DRSets",              YesNo,          0,     0,    0,     "Yes",                  "Set the DR-DOS variables"},
-  {116, "FineSwap",            YesNo,          0,     0,    0,     "No",                   "Fine-grained swapping"},
+  {113, "ChangeTitle",         YesNo,          0,     0,    0,     "Yes",                  "Program name in the OS/2 session title"},
+  {114, "CopyEA",              YesNo,          0,     0,    0,     "Yes",                  "COPY / MOVE copy OS/2 extended attributes"},
+  {115, "DRSets",              YesNo,          0,     0,    0,     "Yes",                  "DR-DOS compatible SET"},
+  {116, "FineSwap",            YesNo,          0,     0,    0,     "No",                   "Fine-grained checksums in disk swapping"},
   {117, "MaxLoadAddress",      OptionalNumber, 3,     256,  768,   "",                     "Highest load address in KB (empty: none)"},
   {118, "Reduce",              YesNo,          0,     0,    0,     "Yes",                  "Reduced swap image for secondary shells"},
-  {119, "ReserveTPA",          YesNo,          0,     0,    0,     "Yes",                  "Reserve memory for the transient part"},
+  {119, "ReserveTPA",          YesNo,          0,     0,    0,     "Yes",                  "Reserve TPA to get along with Windows"},
 };
 // clang-format on
 

@@ -42,8 +42,8 @@ enum class ValueKind : uint8_t {
 struct DirectiveCatalogue {
   ValueKind kind[DirectiveSlots];
   uint8_t digits[DirectiveSlots];
-  int16_t minValue[DirectiveSlots];
-  int16_t maxValue[DirectiveSlots];
+  int32_t minValue[DirectiveSlots];  // 32 bits: the shell takes numbers up to 65535
+  int32_t maxValue[DirectiveSlots];
   FixedText<20> defaultText[DirectiveSlots];
 };
 

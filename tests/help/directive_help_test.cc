@@ -62,8 +62,8 @@ constexpr ExpectedHelp expectedHelp[] = {
   {105, "NetwareNames",        8}, {106, "NextINIFile",         9}, {107, "OutputBIOS",         12},
   {108, "SDFlush",            17}, {109, "StackSize",          20}, {110, "SwapReopen",         10},
   {111, "UniqueSwapName",     13}, {112, "Win95LFN",            8}, {113, "ChangeTitle",         6},
-  {114, "CopyEA",              6}, {115, "DRSets",              7}, {116, "FineSwap",            6},
-  {117, "MaxLoadAddress",     12}, {118, "Reduce",              8}, {119, "ReserveTPA",          8},
+  {114, "CopyEA",              7}, {115, "DRSets",              7}, {116, "FineSwap",            7},
+  {117, "MaxLoadAddress",     12}, {118, "Reduce",              8}, {119, "ReserveTPA",          7},
 };
 // clang-format on
 
@@ -96,7 +96,7 @@ TEST(DirectiveHelpText, HasTheLineCountOfEachDirective) {
     total += e.lines;
   }
   EXPECT_EQ(std::size(expectedHelp), 108u);
-  EXPECT_EQ(total, 971u);
+  EXPECT_EQ(total, 972u);
 }
 
 TEST(DirectiveHelpText, StoresEveryLineAtItsTextsWidthStartingWithABlank) {

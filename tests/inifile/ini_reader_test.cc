@@ -157,6 +157,19 @@ constexpr ValueCase valueCases[] = {
   {"directive_names.ini",           Primary,    "CDDWinHeight",        "20"},    // CDWinHeight is no name
   {"directive_names.ini",           Primary,    "CDDWinColors",        "14 On 1"},
   {"directive_names.ini",           Secondary,  "CDDWinLeft",          "7"},
+  {"shell_bounds.ini",              Primary,    "EvalMin",             "9"},     // EVAL 9.10 in the shell
+  {"shell_bounds.ini",              Primary,    "EvalMax",             "10"},
+  {"shell_bounds.ini",              Primary,    "ScreenRows",          "101"},
+  {"shell_bounds.ini",              Primary,    "ScreenColumns",       "132"},
+  {"shell_bounds.ini",              Primary,    "DescriptionMax",      "512"},
+  {"shell_bounds.ini",              Primary,    "History",             "256"},
+  {"shell_bounds.ini",              Primary,    "CDDWinLeft",          "2048"},
+  {"shell_bounds.ini",              Primary,    "PopupWinHeight",      "4"},
+  {"shell_bounds.ini",              Secondary,  "EvalMin",             "10"},
+  {"shell_bounds.ini",              Secondary,  "EvalMax",             "8"},     // 11: refused
+  {"shell_bounds.ini",              Secondary,  "ScreenRows",          "50"},    // 2049: refused
+  {"shell_bounds.ini",              Secondary,  "DescriptionMax",      "40"},    // 513: refused
+  {"shell_bounds.ini",              Secondary,  "History",             "1024"},  // 255: refused
   {"newer_directives.ini",          Primary,    "Function",            "2048"},
   {"newer_directives.ini",          Primary,    "HistLogOn",           "Yes"},   // yes
   {"newer_directives.ini",          Primary,    "LocalFunctions",      "No"},
@@ -179,7 +192,7 @@ constexpr ValueCase valueCases[] = {
   {"newer_directives.ini",          Primary,    "ReserveTPA",          "No"},
   {"newer_directives.ini",          Secondary,  "Function",            "1024"},  // 255: below the bound
   {"newer_directives.ini",          Secondary,  "HistDups",            "First"}, // Never keeps First
-  {"newer_directives.ini",          Secondary,  "ListRowStart",        "1"},     // 65536: above
+  {"newer_directives.ini",          Secondary,  "ListRowStart",        "40000"}, // 65536 keeps it
   {"newer_directives.ini",          Secondary,  "MaxLoadAddress",      ""},      // 0 and 769: unset
   {"newer_directives.ini",          Secondary,  "Mouse",               "Auto"},
 };

@@ -105,7 +105,7 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {3, 15,   75, "CompleteHidden",      YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Hidden and system files in completion"},
   {3, 16,   76, "CopyPrompt",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "COPY / MOVE ask before overwriting"},
   {3, 17,   77, "HistDups",            OffFirstLast,   0,   0,    0,     "(Off/Fst/Last)","Off",                  "Repeated lines in the history list"},
-  {3, 18,   78, "ListRowStart",        Number,         5,   0,    32767, "(0 - 32767)",   "1",                    "Number of the first line in LIST / FFIND"},
+  {3, 18,   78, "ListRowStart",        Number,         5,   0,    65535, "(0 - 65535)",   "1",                    "Number of the first line in LIST / FFIND"},
   {3, 19,   79, "LogErrors",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Error messages in the command log"},
   {3, 20,   80, "Mouse",               YesNoAuto,      0,   0,    0,     "(Yes/No/Auto)", "Auto",                 "Mouse in LIST, SELECT and popup windows"},
   {3, 21,   81, "PathExt",             YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Search PATH with the PATHEXT extensions"},
@@ -137,13 +137,13 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {5, 14,  110, "SwapReopen",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Reopen swap file if it is closed"},
   {5, 15,  111, "UniqueSwapName",      YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use unique swap file name"},
   {5, 16,  112, "Win95LFN",            YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Disable long filename support"},
-  {5, 17,  113, "ChangeTitle",         YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Show the running program in the title"},
-  {5, 18,  114, "CopyEA",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "COPY / MOVE copy extended attributes"},
-  {5, 19,  115, "DRSets",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Set the DR-DOS variables"},
-  {5, 20,  116, "FineSwap",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Fine-grained swapping"},
+  {5, 17,  113, "ChangeTitle",         YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Program name in the OS/2 session title"},
+  {5, 18,  114, "CopyEA",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "COPY / MOVE copy OS/2 extended attributes"},
+  {5, 19,  115, "DRSets",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "DR-DOS compatible SET"},
+  {5, 20,  116, "FineSwap",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Fine-grained checksums in disk swapping"},
   {5, 21,  117, "MaxLoadAddress",      OptionalNumber, 3,   256,  768,   "(256 - 768)",   "",                     "Highest load address in KB (empty: none)"},
   {5, 22,  118, "Reduce",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Reduced swap image for secondary shells"},
-  {5, 23,  119, "ReserveTPA",          YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Reserve memory for the transient part"},
+  {5, 23,  119, "ReserveTPA",          YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Reserve TPA to get along with Windows"},
 };
 // clang-format on
 
@@ -182,18 +182,16 @@ TEST_F(Catalogue, HoldsEveryGeneralDirectiveAsListed) {
 
 // What the real 4DOS 7.50 shell answered for each number directive: `low` and `high` are the
 // least and the greatest value it accepted; the value one below `low` and the value one above
-// `high` it refused with "Invalid numeric or character value". The bounds are the shell's own
-// (a wider one lets the user write a line the shell refuses at every start, a narrower one
-// refuses a line the shell reads), except where zel's 16-bit bounds cannot hold the shell's:
-// `held` is then the bound zel keeps.
+// `high` it refused with "Invalid numeric or character value". The bounds are the shell's own:
+// a wider one lets the user write a line the shell refuses at every start, a narrower one
+// refuses a line the shell reads.
 struct ShellRange {
   std::string_view name;
   int low, high;
-  int held = 0;  // zel's upper bound where it cannot be `high`; 0 when it is `high`
 };
 // clang-format off
 constexpr ShellRange shellRanges[] = {
-// name               low   high   held      name               low   high
+// name               low   high             name               low   high
   {"Alias",           256,  32767},          {"DirHistory",     256,  2048},
   {"Environment",     160,  32767},          {"EnvFree",        128,  32767},
   {"History",         256,  8192},           {"Function",       256,  32767},
@@ -207,7 +205,7 @@ constexpr ShellRange shellRanges[] = {
   {"PopupWinWidth",   0,    2048},           {"PopupWinHeight", 0,    2048},
   {"ScreenColumns",   0,    2048},           {"ScreenRows",     0,    2048},
   {"TabStops",        1,    32},             {"StackSize",      8192, 16384},
-  {"ListRowStart",    0,    65535, 32767},   {"MaxLoadAddress", 256,  768},
+  {"ListRowStart",    0,    65535},          {"MaxLoadAddress", 256,  768},
 };
 // clang-format on
 
@@ -228,12 +226,11 @@ TEST_F(Catalogue, BoundsEveryNumberAsTheShellDoes) {
       n = e.name == r.name ? e.number : n;
     }
     ASSERT_NE(n, 0);
-    const int high = r.held != 0 ? r.held : r.high;
     EXPECT_EQ(catalogue.minValue[n], r.low);
-    EXPECT_EQ(catalogue.maxValue[n], high);
+    EXPECT_EQ(catalogue.maxValue[n], r.high);
     if (catalogue.kind[n] != CursorShape) {
       // The entry field has room for the longest bound.
-      EXPECT_EQ(catalogue.digits[n], DigitsOf(high));
+      EXPECT_EQ(catalogue.digits[n], DigitsOf(r.high));
     }
     if (!catalogue.defaultText[n].empty()) {
       const int defaultValue = std::stoi(catalogue.defaultText[n].str());

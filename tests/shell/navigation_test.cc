@@ -108,6 +108,7 @@ constexpr EditCase editCases[] = {
   {4,  3,  "Esc",               "",            false},  // ColorDir: that screen's business
   {2,  22, "",                  "",            false},  // FileCompletion: nothing
   {3,  17, "",                  "First",       true },  // OffFirstLast
+  {3,  18, "6 5 5 3 5 Enter",   "65535",       true },  // Number: past 16 bits
   {5,  21, "6 4 0 Enter",       "640",         true },  // OptionalNumber: a number states it
   {5,  21, "Enter",             "",            false},  // ... nothing typed leaves it unset
   {5,  21, "1 0 2 4 Enter",     "",            false},  // ... 102 (three digits) is refused
