@@ -231,6 +231,40 @@ TEST_F(MainScreen, ShorterGroupAfterALongerOneLeavesNoRowsBehind) {
   EXPECT_EQ(+console_.AttributeAt(59, 12), 12);
 }
 
+// The rows of the newer shell's directives follow the rows before them on their pages, each
+// with its default in grey and its range label.
+TEST_F(MainScreen, ShowsTheNewerDirectivesAfterTheRowsOfTheirPage) {
+  struct Row {
+    int group, row;
+    std::string_view text;  // from column 5: name, "=", value, range label
+  };
+  // clang-format off
+  constexpr Row rows[] = {
+    {3, 14, " Win95SFNSearch     = Yes           (Yes/No)      "},
+    {3, 15, " CompleteHidden     = No            (Yes/No)      "},
+    {3, 17, " HistDups           = Off           (Off/Fst/Last)"},
+    {3, 18, " ListRowStart       = 1             (0 - 65535)   "},
+    {3, 20, " Mouse              = Auto          (Yes/No/Auto) "},
+    {3, 22, " UnixPaths          = No            (Yes/No)      "},
+    {5, 16, " Win95LFN           = Yes           (Yes/No)      "},
+    {5, 17, " ChangeTitle        = Yes           (Yes/No)      "},
+    {5, 21, " MaxLoadAddress     =               (256 - 768)   "},
+    {5, 23, " ReserveTPA         = Yes           (Yes/No)      "},
+  };
+  // clang-format on
+  StartOn();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "group " << r.group << " row " << r.row);
+    Run("Right*" + std::to_string(r.group - 1));
+    EXPECT_EQ(console_.Text(5, r.row + 4, 50), r.text);
+    EXPECT_EQ(+console_.AttributeAt(27, r.row + 4), 7);  // the default, grey
+    Run("Left*4");
+  }
+  Run("Right*4");
+  EXPECT_EQ(groupCount, 23);
+  EXPECT_EQ(console_.Text(5, 28, 50), std::string(50, ' '));  // below the last row
+}
+
 TEST_F(MainScreen, DescriptionLineIsCentredOverTheFrameAndLongOnesSpill) {
   StartOn();
   // "Size of alias list": 18 characters from column 39 - 9 = 30, with a blank each side.
