@@ -1,4 +1,4 @@
-// The eight fixed cycles of the choice directives and the step from one word to the next.
+// The nine fixed cycles of the choice directives and the step from one word to the next.
 #include "editors/choice_values.h"
 
 #include <array>
@@ -29,6 +29,7 @@ constexpr ChoiceCycle choiceCycles[] = {
   {ValueKind::Separator,   "Auto",       "Auto",       {"Auto", ",", ".", "Auto"}},
   {ValueKind::Level0to3,   "0",          "0",          {"0", "1", "2", "3", "0"}},
   {ValueKind::Level0to2,   "0",          "0",          {"0", "1", "2", "0"}},
+  {ValueKind::OffFirstLast, "Off",       "Off",        {"Off", "First", "Last", "Off"}},
 };
 // clang-format on
 

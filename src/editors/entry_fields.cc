@@ -83,7 +83,7 @@ void NumberField(int column, int row, int minValue, int maxValue, int digits) {
   if (typed.empty() || number < minValue || number > maxValue) {
     value = previous;
   } else {
-    value = NumberToText(static_cast<int16_t>(number));  // "0640" is stored as "640"
+    value = std::to_string(number);  // "0640" is stored as "640"
   }
   // A number entered states the value, even the one there was: the file then holds it.
   if (value != previous || value.stated() != previous.stated()) {

@@ -11,7 +11,7 @@ void ShowDirectiveHelp(DirectiveNumber number);
 // F1 on the main screen: help of the directive under the cursor, one key, the list back.
 void RunDirectiveHelp();
 
-// The stored text of a general directive (1..116); no lines for a number without help.
+// The stored text of a general directive (1..119); no lines for a number without help.
 HelpText DirectiveHelpText(DirectiveNumber number);
 
 }  // namespace zel

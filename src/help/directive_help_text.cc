@@ -108,7 +108,7 @@ constexpr std::string_view helpHelpPath[] = {
 constexpr std::string_view helpHistory[] = {
     " History = nnnn                                  ",
     " Bytes of memory for the command history list.   ",
-    " Default: 1024         Range: 512 to 8192        ",
+    " Default: 1024         Range: 256 to 8192        ",
     "                                                 ",
     " With a global history (LocalHistory = No) only  ",
     " the shell that creates the list uses the value. ",
@@ -302,6 +302,72 @@ constexpr std::string_view helpUMBLoad[] = {
     " Default: No                                     ",
 };
 
+constexpr std::string_view helpFunction[] = {
+    " Function = nnnnn                                ",
+    " Bytes of memory reserved for the function list, ",
+    " the user-defined functions that FUNCTION makes  ",
+    " and that lines call as @NAME[...].              ",
+    " Default: 1024         Range: 256 to 32767       ",
+    "                                                 ",
+    " The shell rounds the size up to a multiple of   ",
+    " 16.  With a global function list                ",
+    " (LocalFunctions = No) only the shell that       ",
+    " creates the list uses this value; later shells  ",
+    " ignore it.                                      ",
+    "                                                 ",
+    " See also: LocalFunctions, UMBFunction, Alias    ",
+};
+
+constexpr std::string_view helpHistLogOn[] = {
+    " HistLogOn = Yes | No                            ",
+    " Yes starts the history log when the shell       ",
+    " starts: every command line typed at the prompt  ",
+    " is written to the history log file, as after    ",
+    " LOG /H ON.  No leaves the log off until LOG /H  ",
+    " turns it on.                                    ",
+    " Default: No                                     ",
+    "                                                 ",
+    " The file is the one HistLogName names.          ",
+    " See also: HistLogName, LogOn                    ",
+};
+
+constexpr std::string_view helpLocalFunctions[] = {
+    " LocalFunctions = Yes | No                       ",
+    " Yes gives every shell its own function list.    ",
+    " No makes all shells share one global list, so   ",
+    " that a function defined in one shell is known   ",
+    " in all of them.                                 ",
+    " Default: Yes                                    ",
+    " See also: Function, UMBFunction, Inherit        ",
+};
+
+constexpr std::string_view helpLogOn[] = {
+    " LogOn = Yes | No                                ",
+    " Yes starts the command log when the shell       ",
+    " starts: every command it runs, from the prompt  ",
+    " or from a batch file, is written with date and  ",
+    " time to the log file, as after LOG ON.  No      ",
+    " leaves the log off until LOG turns it on.       ",
+    " Default: No                                     ",
+    "                                                 ",
+    " The file is the one LogName names.              ",
+    " See also: LogName, LogErrors, HistLogOn         ",
+};
+
+constexpr std::string_view helpUMBFunction[] = {
+    " UMBFunction = Yes | No | 1..8                   ",
+    " Yes tries to put the global function list into  ",
+    " an upper memory block (UMB); a number from 1 to ",
+    " 8 asks for that UMB region.                     ",
+    "                                                 ",
+    " Region numbers need DOS 5 or later with         ",
+    " DOS=UMB; otherwise the first free region or low ",
+    " memory is used.                                 ",
+    "                                                 ",
+    " It has an effect only with LocalFunctions = No. ",
+    " Default: No          See also: Function         ",
+};
+
 constexpr std::string_view helpAmPm[] = {
     " AmPm = Yes | No | Auto                          ",
     " How times are shown.  Yes uses the 12-hour      ",
@@ -375,16 +441,16 @@ constexpr std::string_view helpCommandSep[] = {
 };
 
 constexpr std::string_view helpCDDWinHeight[] = {
-    " CDDWinLeft = nnn, CDDWinTop = nnn,               ",
-    " CDDWinWidth = nnn, CDDWinHeight = nnn            ",
+    " CDDWinLeft = nnnn, CDDWinTop = nnnn,             ",
+    " CDDWinWidth = nnnn, CDDWinHeight = nnnn          ",
     " Position and size of the popup window that       ",
     " shows the matches of an extended directory       ",
     " search, in characters, with its border.          ",
     "              Default   Range                     ",
-    " CDDWinLeft      3      0 to 150   (column)       ",
-    " CDDWinTop       3      0 to 100   (row)          ",
-    " CDDWinWidth    72     10 to 150                  ",
-    " CDDWinHeight   16      5 to 100                  ",
+    " CDDWinLeft      3      0 to 2048  (column)       ",
+    " CDDWinTop       3      0 to 2048  (row)          ",
+    " CDDWinWidth    72      0 to 2048                 ",
+    " CDDWinHeight   16      0 to 2048                 ",
     "                                                  ",
     " Positions count from the top left corner; the    ",
     " window is kept on the screen, at least 10 x 5.   ",
@@ -442,7 +508,7 @@ constexpr std::string_view helpDescriptionMax[] = {
     " DescriptionMax = nnn                            ",
     " Longest file description, in characters, that   ",
     " DESCRIBE accepts.                               ",
-    " Default: 40           Range: 20 to 511          ",
+    " Default: 40           Range: 20 to 512          ",
     "                                                 ",
     " Descriptions are kept in the file named by      ",
     " DescriptionName and are shown by DIR and        ",
@@ -494,21 +560,21 @@ constexpr std::string_view helpEscapeChar[] = {
 };
 
 constexpr std::string_view helpEvalMax[] = {
-    " EvalMax = n                                     ",
+    " EvalMax = nn                                    ",
     " Most digits after the decimal point in the      ",
     " results of @EVAL.  @EVAL[expression=n.n] can    ",
     " override it.                                    ",
-    " Default: 8            Range: 0 to 8             ",
+    " Default: 8            Range: 0 to 10            ",
     " See also: EvalMin, DecimalChar, SETDOS /F       ",
 };
 
 constexpr std::string_view helpEvalMin[] = {
-    " EvalMin = n                                     ",
+    " EvalMin = nn                                    ",
     " Least digits after the decimal point in the     ",
     " results of @EVAL; short results are filled up   ",
     " with zeros.  It is ignored when it is larger    ",
     " than EvalMax.                                   ",
-    " Default: 0            Range: 0 to 8             ",
+    " Default: 0            Range: 0 to 10            ",
     " See also: EvalMax, SETDOS /F                    ",
 };
 
@@ -632,18 +698,18 @@ constexpr std::string_view helpParameterChar[] = {
 };
 
 constexpr std::string_view helpPopupWinHeight[] = {
-    " PopupWinLeft = nnn, PopupWinTop = nnn,           ",
-    " PopupWinWidth = nnn, PopupWinHeight = nnn        ",
+    " PopupWinLeft = nnnn, PopupWinTop = nnnn,         ",
+    " PopupWinWidth = nnnn, PopupWinHeight = nnnn      ",
     " Position and size of the popup windows: the      ",
     " command history, directory history and filename  ",
     " completion windows and most others, counted in   ",
     " characters with the border.                      ",
     "                                                  ",
     "                 Default   Range                  ",
-    " PopupWinLeft       40     0 to 150   (column)    ",
-    " PopupWinTop         1     0 to 100   (row)       ",
-    " PopupWinWidth      36    10 to 150               ",
-    " PopupWinHeight     12     5 to 100               ",
+    " PopupWinLeft       40     0 to 2048  (column)    ",
+    " PopupWinTop         1     0 to 2048  (row)       ",
+    " PopupWinWidth      36     0 to 2048              ",
+    " PopupWinHeight     12     0 to 2048              ",
     "                                                  ",
     " Positions count from the top left corner; the    ",
     " window is kept on the screen, at least 10 x 5.   ",
@@ -660,17 +726,17 @@ constexpr std::string_view helpPrinter[] = {
 };
 
 constexpr std::string_view helpScreenColumns[] = {
-    " ScreenColumns = nn                              ",
+    " ScreenColumns = nnnn                            ",
     " Number of columns of the display.  The shell    ",
     " normally finds it out by itself; set it only    ",
     " for an unusual display, for example together    ",
     " with OutputBIOS = Yes.                          ",
-    " Default: 80           Range: 0 to 99            ",
+    " Default: 80           Range: 0 to 2048          ",
     " See also: ScreenRows, OutputBIOS                ",
 };
 
 constexpr std::string_view helpScreenRows[] = {
-    " ScreenRows = nnn                                ",
+    " ScreenRows = nnnn                               ",
     " Number of rows of the display.  The shell       ",
     " normally finds it out by itself; set it only    ",
     " for an unusual display.                         ",
@@ -680,7 +746,7 @@ constexpr std::string_view helpScreenRows[] = {
     " screen output commands.  It does not change how ",
     " the screen scrolls, which the video BIOS or the ",
     " ANSI driver controls.                           ",
-    " Default: 50           Range: 0 to 100           ",
+    " Default: 50           Range: 0 to 2048          ",
     " See also: ScreenColumns, SETDOS /R              ",
 };
 
@@ -723,6 +789,98 @@ constexpr std::string_view helpWin95SFNSearch[] = {
     " Yes makes file searches in Windows 95/98/ME     ",
     " look for short names after the long names; No   ",
     " turns this off.          Default: Yes           ",
+};
+
+constexpr std::string_view helpCompleteHidden[] = {
+    " CompleteHidden = Yes | No                       ",
+    " Yes lets filename completion offer hidden and   ",
+    " system files and directories too.  No leaves    ",
+    " them out, as DIR does without /A.               ",
+    " Default: No                                     ",
+    " See also: FileCompletion, AppendToDir           ",
+};
+
+constexpr std::string_view helpCopyPrompt[] = {
+    " CopyPrompt = Yes | No                           ",
+    " Yes makes COPY and MOVE, typed at the prompt,   ",
+    " ask before they overwrite a file that exists.   ",
+    " Batch files are not asked, so that they run on  ",
+    " unattended.                                     ",
+    " Default: No                                     ",
+    " See also: NoClobber                             ",
+};
+
+constexpr std::string_view helpHistDups[] = {
+    " HistDups = Off | First | Last                   ",
+    " What the command history does with a line that  ",
+    " is already in it:                               ",
+    "                                                 ",
+    "   Off    keeps every copy: the list holds the   ",
+    "          line as often as it was run            ",
+    "   First  keeps only the older copy and drops    ",
+    "          the new one                            ",
+    "   Last   keeps only the new copy and drops the  ",
+    "          older one, so the line moves to the    ",
+    "          end of the list                        ",
+    "                                                 ",
+    " First or Last saves room in the history; Last   ",
+    " keeps the commands used most recently near at   ",
+    " hand.                                           ",
+    " Default: Off                                    ",
+    " See also: History, HistMin, HistMove            ",
+};
+
+constexpr std::string_view helpListRowStart[] = {
+    " ListRowStart = nnnnn                            ",
+    " The number LIST and FFIND give the first line   ",
+    " of a file when they show line numbers.  Most    ",
+    " users want 1; 0 counts from zero, as some       ",
+    " programming tools do.                           ",
+    " Default: 1            Range: 0 to 32767         ",
+    "                                                 ",
+    " The shell itself takes up to 65535; numbers     ",
+    " above 32767 have no use here.                   ",
+};
+
+constexpr std::string_view helpLogErrors[] = {
+    " LogErrors = Yes | No                            ",
+    " Yes writes the shell's error messages into the  ",
+    " command log as well, after the command that     ",
+    " caused them, so that the log shows what went    ",
+    " wrong.  It matters only while the log is on.    ",
+    " Default: No                                     ",
+    " See also: LogOn, LogName                        ",
+};
+
+constexpr std::string_view helpMouse[] = {
+    " Mouse = Yes | No | Auto                         ",
+    " Whether the shell uses a mouse in LIST, SELECT  ",
+    " and its popup windows.  Auto uses the mouse     ",
+    " when a mouse driver is loaded; Yes asks for it  ",
+    " always; No never uses it, which helps when the  ",
+    " driver or another program gets in the way.      ",
+    " Default: Auto                                   ",
+};
+
+constexpr std::string_view helpPathExt[] = {
+    " PathExt = Yes | No                              ",
+    " Yes makes the shell search the PATH for a       ",
+    " command with the extensions listed in the       ",
+    " PATHEXT variable, in their order, for example   ",
+    "   SET PATHEXT=.COM;.EXE;.BTM;.BAT               ",
+    " Default: No                                     ",
+};
+
+constexpr std::string_view helpUnixPaths[] = {
+    " UnixPaths = Yes | No                            ",
+    " Yes lets command names use \"/\" between          ",
+    " directories, as in  /tools/bin/zip  , the way   ",
+    " Unix systems write paths.                       ",
+    " Default: No                                     ",
+    "                                                 ",
+    " \"/\" also starts an option of many commands;     ",
+    " with Yes, write options with a blank before     ",
+    " them.                                           ",
 };
 
 constexpr std::string_view helpBrightBG[] = {
@@ -1073,6 +1231,81 @@ constexpr std::string_view helpWin95LFN[] = {
     " Default: Yes                                    ",
 };
 
+constexpr std::string_view helpChangeTitle[] = {
+    " ChangeTitle = Yes | No                          ",
+    " Yes lets the shell show the name of an external ",
+    " program it starts in the session title, when it ",
+    " runs in a DOS session of OS/2 2.0 or later.  No ",
+    " leaves the title as it is.                      ",
+    " Default: Yes                                    ",
+};
+
+constexpr std::string_view helpCopyEA[] = {
+    " CopyEA = Yes | No                               ",
+    " Yes makes COPY and MOVE try to take a file's    ",
+    " extended attributes along with its data, when   ",
+    " the shell runs in a DOS session of OS/2.  No    ",
+    " copies the data alone.  Elsewhere files have no ",
+    " extended attributes and it has no effect.       ",
+    " Default: Yes                                    ",
+};
+
+constexpr std::string_view helpDRSets[] = {
+    " DRSets = Yes | No                               ",
+    " Under DR-DOS and Novell DOS, Yes gives SET and  ",
+    " the environment the behaviour of that system's  ",
+    " own command processor, so that batch files      ",
+    " written for it work unchanged.  Other DOS       ",
+    " versions ignore it.                             ",
+    " Default: Yes                                    ",
+};
+
+constexpr std::string_view helpFineSwap[] = {
+    " FineSwap = Yes | No                             ",
+    " Yes makes the shell use fine-grained checksums  ",
+    " on its image while it swaps to disk, so that a  ",
+    " damaged swap file is noticed sooner, at some    ",
+    " cost in speed.  It matters only when the shell  ",
+    " swaps to a disk.                                ",
+    " Default: No          See also: Swapping         ",
+};
+
+constexpr std::string_view helpMaxLoadAddress[] = {
+    " MaxLoadAddress = nnn                            ",
+    " Upper limit, in kilobytes, for the address at   ",
+    " which the shell loads itself in conventional    ",
+    " memory.  Use it when a program or driver needs  ",
+    " the memory at the top left free.                ",
+    " Range: 256 to 768                               ",
+    "                                                 ",
+    " Unset (the default) means no limit, and no      ",
+    " value spells that: 0 is refused.  Leave the     ",
+    " field empty for no limit; Del or Esc on the     ",
+    " main screen empties it, and an empty value      ",
+    " writes no line.                                 ",
+};
+
+constexpr std::string_view helpReduce[] = {
+    " Reduce = Yes | No                               ",
+    " Yes makes secondary shells keep a reduced swap  ",
+    " image: only the part that differs from the      ",
+    " primary shell is swapped, which saves swap      ",
+    " space and time.  No gives each shell a full     ",
+    " image, for programs that do not get along with  ",
+    " the reduced one.                                ",
+    " Default: Yes          See also: Swapping        ",
+};
+
+constexpr std::string_view helpReserveTPA[] = {
+    " ReserveTPA = Yes | No                           ",
+    " Yes makes the shell reserve part of the         ",
+    " transient program area (the conventional        ",
+    " memory programs run in), which avoids unwanted  ",
+    " interactions between the shell and Windows.     ",
+    " Leave it at Yes where Windows is used.          ",
+    " Default: Yes          See also: Swapping        ",
+};
+
 struct DirectiveHelpRow {
   DirectiveNumber number;
   int width;
@@ -1105,6 +1338,11 @@ constexpr DirectiveHelpRow directiveHelpRows[] = {
   { 22, 49,    helpUMBEnvironment },
   { 23, 49,    helpUMBHistory },
   { 24, 49,    helpUMBLoad },
+  { 25, 49,    helpFunction },
+  { 26, 49,    helpHistLogOn },
+  { 27, 49,    helpLocalFunctions },
+  { 28, 49,    helpLogOn },
+  { 29, 49,    helpUMBFunction },
   { 31, 49,    helpAmPm },
   { 32, 49,    helpANSI },
   { 33, 49,    helpAppendToDir },
@@ -1142,41 +1380,56 @@ constexpr DirectiveHelpRow directiveHelpRows[] = {
   { 72, 49,    helpThousandsChar },
   { 73, 49,    helpUpperCase },
   { 74, 49,    helpWin95SFNSearch },
-  { 81, 49,    helpBrightBG },
-  { 82, 49,    helpCDDWinColors },
-  { 83, 49,    helpColorDir },
-  { 84, 49,    helpInputColors },
-  { 85, 49,    helpListboxBarColors },
-  { 86, 49,    helpListColors },
-  { 87, 49,    helpListStatBarColors },
-  { 88, 49,    helpPopupWinColors },
-  { 89, 49,    helpSelectColors },
-  { 90, 49,    helpSelectStatBarColors },
-  { 91, 49,    helpStdColors },
-  {101, 49,    helpClearKeyMap },
-  {102, 49,    helpCritFail },
-  {103, 49,    helpDebug },
-  {104, 49,    helpDiskReset },
-  {105, 49,    helpDVCleanup },
-  {106, 49,    helpFullINT2E },
-  {107, 49,    helpInherit },
-  {108, 49,    helpMessageServer },
-  {109, 49,    helpNetwareNames },
-  {110, 49,    helpNextINIFile },
-  {111, 49,    helpOutputBIOS },
-  {112, 49,    helpSDFlush },
-  {113, 49,    helpStackSize },
-  {114, 49,    helpSwapReopen },
-  {115, 49,    helpUniqueSwapName },
-  {116, 49,    helpWin95LFN },
+  { 75, 49,    helpCompleteHidden },
+  { 76, 49,    helpCopyPrompt },
+  { 77, 49,    helpHistDups },
+  { 78, 49,    helpListRowStart },
+  { 79, 49,    helpLogErrors },
+  { 80, 49,    helpMouse },
+  { 81, 49,    helpPathExt },
+  { 82, 49,    helpUnixPaths },
+  { 85, 49,    helpBrightBG },
+  { 86, 49,    helpCDDWinColors },
+  { 87, 49,    helpColorDir },
+  { 88, 49,    helpInputColors },
+  { 89, 49,    helpListboxBarColors },
+  { 90, 49,    helpListColors },
+  { 91, 49,    helpListStatBarColors },
+  { 92, 49,    helpPopupWinColors },
+  { 93, 49,    helpSelectColors },
+  { 94, 49,    helpSelectStatBarColors },
+  { 95, 49,    helpStdColors },
+  { 97, 49,    helpClearKeyMap },
+  { 98, 49,    helpCritFail },
+  { 99, 49,    helpDebug },
+  {100, 49,    helpDiskReset },
+  {101, 49,    helpDVCleanup },
+  {102, 49,    helpFullINT2E },
+  {103, 49,    helpInherit },
+  {104, 49,    helpMessageServer },
+  {105, 49,    helpNetwareNames },
+  {106, 49,    helpNextINIFile },
+  {107, 49,    helpOutputBIOS },
+  {108, 49,    helpSDFlush },
+  {109, 49,    helpStackSize },
+  {110, 49,    helpSwapReopen },
+  {111, 49,    helpUniqueSwapName },
+  {112, 49,    helpWin95LFN },
+  {113, 49,    helpChangeTitle },
+  {114, 49,    helpCopyEA },
+  {115, 49,    helpDRSets },
+  {116, 49,    helpFineSwap },
+  {117, 49,    helpMaxLoadAddress },
+  {118, 49,    helpReduce },
+  {119, 49,    helpReserveTPA },
 };
 // clang-format on
 
 static_assert(std::ranges::is_sorted(directiveHelpRows, {}, &DirectiveHelpRow::number));
 static_assert(std::ranges::all_of(directiveHelpRows, [](const DirectiveHelpRow& r) {
-  return r.number >= 1 && r.number <= 116 && IsWellFormed(r.width, r.lines);
+  return r.number >= 1 && r.number <= 119 && IsWellFormed(r.width, r.lines);
 }));
-static_assert(std::size(directiveHelpRows) == 88);
+static_assert(std::size(directiveHelpRows) == 108);
 
 constexpr std::array<HelpText, GeneralSlots> helpByNumber = [] {
   std::array<HelpText, GeneralSlots> table{};
@@ -1191,7 +1444,7 @@ static_assert([] {
   for (const HelpText& text : helpByNumber) {
     lines += text.lines.size();
   }
-  return lines == 799;
+  return lines == 972;
 }());
 
 }  // namespace

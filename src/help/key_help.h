@@ -5,7 +5,7 @@
 
 namespace zel {
 
-// A key directive's help index is its number less 120: 1..18, 21..35, 41..48, 51..61.
+// A key directive's help index is its number less 120: 1..18, 21..37, 41..48, 51..62.
 constexpr int KeyHelpDirective(int helpIndex) { return helpIndex + 120; }
 constexpr int KeyHelpIndex(int directive) { return directive - 120; }
 

@@ -230,6 +230,19 @@ constexpr std::string_view keyHelpSaveHistory[] = {
     " running it, ready to be recalled later.         ",
 };
 
+constexpr std::string_view keyHelpHelpWord[] = {
+    " HelpWord = Key (Ctrl-F1): Opens the help at     ",
+    " the topic of the word at the cursor, for        ",
+    " example a command's name in the middle of a     ",
+    " line.                                           ",
+};
+
+constexpr std::string_view keyHelpRepeatFile[] = {
+    " RepeatFile = Key (F12): Puts the file name of   ",
+    " the previous filename completion at the cursor  ",
+    " again, to use one name twice in a line.         ",
+};
+
 constexpr std::string_view keyHelpDirWinOpen[] = {
     " DirWinOpen = Key (Ctrl-PgUp): At the prompt,  ",
     " opens the directory history window, from      ",
@@ -335,6 +348,12 @@ constexpr std::string_view keyHelpNormalListKey[] = {
     " (see there).                                   ",
 };
 
+constexpr std::string_view keyHelpListContinue[] = {
+    " ListContinue = Key (C): When LIST shows        ",
+    " several files, leaves the current one and goes ",
+    " on to the next.                                ",
+};
+
 struct KeyHelpRow {
   int helpIndex;
   int width;
@@ -376,6 +395,8 @@ constexpr KeyHelpRow keyHelpRows[] = {
   {33, 49,     keyHelpPrevFile },
   {34, 49,     keyHelpPrevHistory },
   {35, 49,     keyHelpSaveHistory },
+  {36, 49,     keyHelpHelpWord },
+  {37, 49,     keyHelpRepeatFile },
   {41, 47,     keyHelpDirWinOpen },
   {42, 47,     keyHelpHistWinOpen },
   {43, 47,     keyHelpNormalPopupKey },
@@ -395,10 +416,11 @@ constexpr KeyHelpRow keyHelpRows[] = {
   {59, 48,     keyHelpListPrint },
   {60, 48,     keyHelpListWrap },
   {61, 48,     keyHelpNormalListKey },
+  {62, 48,     keyHelpListContinue },
 };
 // clang-format on
 
-constexpr int KeyHelpSlots = 62;  // help indexes 0..61
+constexpr int KeyHelpSlots = 63;  // help indexes 0..62
 
 // The width of the lines of a key group: 46, 49, 47 and 48 for groups 1 to 4.
 constexpr int groupWidth[KeyGroupCount + 1] = {0, 46, 49, 47, 48};
@@ -411,7 +433,7 @@ static_assert(std::ranges::all_of(keyHelpRows, [](const KeyHelpRow& r) {
   return r.helpIndex >= 1 && r.helpIndex < KeyHelpSlots && r.width == GroupWidth(r.helpIndex) &&
          IsWellFormed(r.width, r.lines);
 }));
-static_assert(std::size(keyHelpRows) == 52);
+static_assert(std::size(keyHelpRows) == 55);
 
 constexpr std::array<HelpText, KeyHelpSlots> helpByIndex = [] {
   std::array<HelpText, KeyHelpSlots> table{};
@@ -426,7 +448,7 @@ static_assert([] {
   for (const HelpText& text : helpByIndex) {
     lines += text.lines.size();
   }
-  return lines == 168;
+  return lines == 178;
 }());
 
 }  // namespace

@@ -132,7 +132,7 @@ constexpr struct {
     {"CDWINTOP",    39},
     {"CDWINWIDTH",  40},
     {"CDWINHIEGHT", 41},
-    {"CDWINCOLORS", 82},
+    {"CDWINCOLORS", 86},
 };
 
 // The upper-cased INI names of the general and the key directives.
@@ -823,7 +823,8 @@ std::string NumberWithin(std::string_view text, int low, int high) {
 
 bool IsChoiceKind(ValueKind kind) {
   return kind == ValueKind::YesNo || kind == ValueKind::YesNoRegion ||
-         kind == ValueKind::YesNoAuto || kind == ValueKind::OnOff || kind == ValueKind::EditMode;
+         kind == ValueKind::YesNoAuto || kind == ValueKind::OnOff || kind == ValueKind::EditMode ||
+         kind == ValueKind::OffFirstLast;
 }
 
 // The value of directive n in the section, just stored from the raw text, brought into the
@@ -850,10 +851,15 @@ bool Normalise(int section, DirectiveNumber n, std::string_view raw) {
     v = defaultText;
     accepted = false;
   }
+  if (kind == ValueKind::OffFirstLast && v != "Off" && v != "First" && v != "Last") {
+    v = defaultText;
+    accepted = false;
+  }
   if (kind == ValueKind::Character && !v.empty()) {
     v[0] = UpperAscii(v[0]);
   }
-  if (kind == ValueKind::Number || kind == ValueKind::CursorShape) {
+  if (kind == ValueKind::Number || kind == ValueKind::OptionalNumber ||
+      kind == ValueKind::CursorShape) {
     v = NumberWithin(v, catalogue.minValue[n], catalogue.maxValue[n]);
     if (v.empty()) {
       v = defaultText;
@@ -892,7 +898,7 @@ void CheckApplied(const LineEntry& entry, std::string_view text, const ValueText
          name + ": no value after '='; the shell skips the line, and a save drops it"});
   } else if (!accepted) {
     std::string message = name + ": " + Quoted(raw) + " " + RefusalOf(n) + "; ";
-    if (kind == ValueKind::Color) {
+    if (kind == ValueKind::Color || value.empty()) {
       message += "zel leaves it unset";
     } else {
       message += std::string("zel keeps ") + (value.stated() ? "the earlier " : "the default ") +

@@ -69,6 +69,8 @@ std::string RefusalOf(DirectiveNumber n) {
       return "is not Yes or No";
     case ValueKind::OnOff:
       return "is not On or Off";
+    case ValueKind::OffFirstLast:
+      return "is not Off, First or Last";
     case ValueKind::Color:
       return "is not a colour";
     default:

@@ -19,7 +19,7 @@ struct CatalogueRow {
   std::string_view name;  // INI spelling, odd capitals kept
   ValueKind kind;
   uint8_t digits;
-  int16_t minValue, maxValue;
+  int32_t minValue, maxValue;
   std::string_view defaultText;
   std::string_view description;  // last, because it is the ragged column
 };
@@ -36,7 +36,7 @@ constexpr CatalogueRow generalDirectives[] = {
   {  7, "EnvFree",             Number,         5,     128,  32767, "128",                  "Required free space in environment"},
   {  8, "HelpOptions",         Text,           0,     0,    0,     "",                     "Options for help system"},
   {  9, "HelpPath",            Text,           0,     0,    0,     "",                     "Path to 4HELP.EXE"},
-  { 10, "History",             Number,         4,     512,  8192,  "1024",                 "Size of history list"},
+  { 10, "History",             Number,         4,     256,  8192,  "1024",                 "Size of history list"},
   { 11, "INIQuery",            YesNo,          0,     0,    0,     "No",                   "Query for each line in 4DOS.INI"},
   { 12, "InstallPath",         Text,           0,     0,    0,     "",                     "Location of 4DOS files"},
   { 13, "LocalAliases",        YesNo,          0,     0,    0,     "Yes",                  "Local vs. global aliases"},
@@ -51,6 +51,11 @@ constexpr CatalogueRow generalDirectives[] = {
   { 22, "UMBEnvironment",      YesNoRegion,    0,     0,    0,     "No",                   "Load master environment in UMB"},
   { 23, "UMBHistory",          YesNoRegion,    0,     0,    0,     "No",                   "Load history in UMB"},
   { 24, "UMBLoad",             YesNoRegion,    0,     0,    0,     "No",                   "Load resident part of 4DOS in UMB"},
+  { 25, "Function",            Number,         5,     256,  32767, "1024",                 "Size of function list"},
+  { 26, "HistLogOn",           YesNo,          0,     0,    0,     "No",                   "History log on at start-up"},
+  { 27, "LocalFunctions",      YesNo,          0,     0,    0,     "Yes",                  "Local vs. global functions"},
+  { 28, "LogOn",               YesNo,          0,     0,    0,     "No",                   "Command log on at start-up"},
+  { 29, "UMBFunction",         YesNoRegion,    0,     0,    0,     "No",                   "Load global functions in UMB"},
 
   { 31, "AmPm",                YesNoAuto,      0,     0,    0,     "No",                   "Time display format"},
   { 32, "ANSI",                YesNoAuto,      0,     0,    0,     "Auto",                 "ANSI driver state"},
@@ -59,20 +64,20 @@ constexpr CatalogueRow generalDirectives[] = {
   { 35, "BeepFreq",            Number,         5,     0,    20000, "440",                  "Default beep frequency"},
   { 36, "BeepLength",          Number,         2,     0,    54,    "2",                    "Default beep length"},
   { 37, "CommandSep",          Character,      0,     0,    0,     "^",                    "Multiple command separator character"},
-  { 38, "CDDWinLeft",          Number,         3,     0,    150,   "3",                    "Position of directory change window"},
-  { 39, "CDDWinTop",           Number,         3,     0,    100,   "3",                    "Position of directory change window"},
-  { 40, "CDDWinWidth",         Number,         3,     10,   150,   "72",                   "Size of directory change window"},
-  { 41, "CDDWinHeight",        Number,         3,     5,    100,   "16",                   "Size of directory change window"},
+  { 38, "CDDWinLeft",          Number,         4,     0,    2048,  "3",                    "Position of directory change window"},
+  { 39, "CDDWinTop",           Number,         4,     0,    2048,  "3",                    "Position of directory change window"},
+  { 40, "CDDWinWidth",         Number,         4,     0,    2048,  "72",                   "Size of directory change window"},
+  { 41, "CDDWinHeight",        Number,         4,     0,    2048,  "16",                   "Size of directory change window"},
   { 42, "CursorIns",           CursorShape,    0,     -1,   100,   "100",                  "Cursor shape in insert mode"},
   { 43, "CursorOver",          CursorShape,    0,     -1,   100,   "15",                   "Cursor shape in overstrike mode"},
   { 44, "DecimalChar",         Separator,      0,     0,    0,     "Auto",                 "Decimal separator"},
-  { 45, "DescriptionMax",      Number,         3,     20,   511,   "40",                   "Maximum length of file descriptions"},
+  { 45, "DescriptionMax",      Number,         3,     20,   512,   "40",                   "Maximum length of file descriptions"},
   { 46, "DescriptionName",     Text,           0,     0,    0,     "descript.ion",         "Name of file to hold file descriptions"},
   { 47, "Descriptions",        YesNo,          0,     0,    0,     "Yes",                  "Enable / disable description processing"},
   { 48, "EditMode",            EditMode,       0,     0,    0,     "OverStrike",           "Editing mode (insert / overstrike)"},
   { 49, "EscapeChar",          Character,      0,     0,    0,     "Ctrl-X",               "4DOS escape character"},
-  { 50, "EvalMax",             Number,         1,     0,    8,     "8",                    "Max digits after decimal point in @EVAL"},
-  { 51, "EvalMin",             Number,         1,     0,    8,     "0",                    "Min digits after decimal point in @EVAL"},
+  { 50, "EvalMax",             Number,         2,     0,    10,    "8",                    "Max digits after decimal point in @EVAL"},
+  { 51, "EvalMin",             Number,         2,     0,    10,    "0",                    "Min digits after decimal point in @EVAL"},
   { 52, "FileCompletion",      FileCompletion, 0,     0,    0,     "",                     "Filename completion by extension"},
   { 53, "FuzzyCd",             Level0to3,      0,     0,    0,     "0",                    "Selects Extended Directory Search mode"},
   { 54, "HistCopy",            YesNo,          0,     0,    0,     "No",                   "History copy mode"},
@@ -85,46 +90,61 @@ constexpr CatalogueRow generalDirectives[] = {
   { 61, "LogName",             Text,           0,     0,    0,     "4DOSLOG",              "Log file name"},
   { 62, "NoClobber",           YesNo,          0,     0,    0,     "No",                   "Overwrite protection for output redirection"},
   { 63, "ParameterChar",       Character,      0,     0,    0,     "&",                    "Alias / batch file parameter character"},
-  { 64, "PopupWinLeft",        Number,         3,     0,    150,   "40",                   "Position of popup windows"},
-  { 65, "PopupWinTop",         Number,         3,     0,    100,   "1",                    "Position of popup windows"},
-  { 66, "PopupWinWidth",       Number,         3,     10,   150,   "36",                   "Size of popup windows"},
-  { 67, "PopupWinHeight",      Number,         3,     5,    100,   "12",                   "Size of popup windows"},
+  { 64, "PopupWinLeft",        Number,         4,     0,    2048,  "40",                   "Position of popup windows"},
+  { 65, "PopupWinTop",         Number,         4,     0,    2048,  "1",                    "Position of popup windows"},
+  { 66, "PopupWinWidth",       Number,         4,     0,    2048,  "36",                   "Size of popup windows"},
+  { 67, "PopupWinHeight",      Number,         4,     0,    2048,  "12",                   "Size of popup windows"},
   { 68, "Printer",             Text,           0,     0,    0,     "LPT1",                 "LIST print device"},
-  { 69, "ScreenColumns",       Number,         2,     0,    99,    "80",                   "Screen width"},
-  { 70, "ScreenRows",          Number,         3,     0,    100,   "50",                   "Screen height"},
+  { 69, "ScreenColumns",       Number,         4,     0,    2048,  "80",                   "Screen width"},
+  { 70, "ScreenRows",          Number,         4,     0,    2048,  "50",                   "Screen height"},
   { 71, "TabStops",            Number,         2,     1,    32,    "8",                    "Tab width in LIST"},
   { 72, "ThousandsChar",       Separator,      0,     0,    0,     "Auto",                 "Thousands separator"},
   { 73, "UpperCase",           YesNo,          0,     0,    0,     "No",                   "Force file names to upper case"},
   { 74, "Win95SFNSearch",      YesNo,          0,     0,    0,     "Yes",                  "Control short filename search in Win95"},
+  { 75, "CompleteHidden",      YesNo,          0,     0,    0,     "No",                   "Hidden and system files in completion"},
+  { 76, "CopyPrompt",          YesNo,          0,     0,    0,     "No",                   "COPY / MOVE ask before overwriting"},
+  { 77, "HistDups",            OffFirstLast,   0,     0,    0,     "Off",                  "Repeated lines in the history list"},
+  { 78, "ListRowStart",        Number,         5,     0,    65535, "1",                    "Number of the first line in LIST / FFIND"},
+  { 79, "LogErrors",           YesNo,          0,     0,    0,     "No",                   "Error messages in the command log"},
+  { 80, "Mouse",               YesNoAuto,      0,     0,    0,     "Auto",                 "Mouse in LIST, SELECT and popup windows"},
+  { 81, "PathExt",             YesNo,          0,     0,    0,     "No",                   "Search PATH with the PATHEXT extensions"},
+  { 82, "UnixPaths",           YesNo,          0,     0,    0,     "No",                   "\"/\" as path separator in command names"},
 
-  { 81, "BrightBG",            YesNo,          0,     0,    0,     "No",                   "Bright background colors"},
-  { 82, "CDDWinColors",        Color,          0,     0,    0,     "",                     "Directory change window colors"},
-  { 83, "ColorDir",            ColorDir,       0,     0,    0,     "",                     "Directory colors"},
-  { 84, "InputColors",         Color,          0,     0,    0,     "",                     "Input colors"},
-  { 85, "ListboxBarColors",    Color,          0,     0,    0,     "",                     "Light bar color in list boxes"},
-  { 86, "ListColors",          Color,          0,     0,    0,     "",                     "LIST display colors"},
-  { 87, "ListStatBarColors",   Color,          0,     0,    0,     "",                     "LIST status bar colors"},
-  { 88, "PopupWinColors",      Color,          0,     0,    0,     "",                     "Popup window colors"},
-  { 89, "SelectColors",        Color,          0,     0,    0,     "",                     "SELECT display colors"},
-  { 90, "SelectStatBarColors", Color,          0,     0,    0,     "",                     "SELECT status bar colors"},
-  { 91, "StdColors",           Color,          0,     0,    0,     "",                     "Standard display colors"},
+  { 85, "BrightBG",            YesNo,          0,     0,    0,     "No",                   "Bright background colors"},
+  { 86, "CDDWinColors",        Color,          0,     0,    0,     "",                     "Directory change window colors"},
+  { 87, "ColorDir",            ColorDir,       0,     0,    0,     "",                     "Directory colors"},
+  { 88, "InputColors",         Color,          0,     0,    0,     "",                     "Input colors"},
+  { 89, "ListboxBarColors",    Color,          0,     0,    0,     "",                     "Light bar color in list boxes"},
+  { 90, "ListColors",          Color,          0,     0,    0,     "",                     "LIST display colors"},
+  { 91, "ListStatBarColors",   Color,          0,     0,    0,     "",                     "LIST status bar colors"},
+  { 92, "PopupWinColors",      Color,          0,     0,    0,     "",                     "Popup window colors"},
+  { 93, "SelectColors",        Color,          0,     0,    0,     "",                     "SELECT display colors"},
+  { 94, "SelectStatBarColors", Color,          0,     0,    0,     "",                     "SELECT status bar colors"},
+  { 95, "StdColors",           Color,          0,     0,    0,     "",                     "Standard display colors"},
 
-  {101, "ClearKeyMap",         OnOff,          0,     0,    0,     "Off",                  "Clear default key mappings"},
-  {102, "CritFail",            YesNo,          0,     0,    0,     "No",                   "Automatic fail on critical errors"},
-  {103, "Debug",               Level0to2,      0,     0,    0,     "0",                    "set debugging option"},  // sic
-  {104, "DiskReset",           YesNo,          0,     0,    0,     "No",                   "Reset disk drives on file commands"},
-  {105, "DVCleanup",           YesNo,          0,     0,    0,     "No",                   "Clean up on DESQview window close"},
-  {106, "FullINT2E",           YesNo,          0,     0,    0,     "No",                   "Full interrupt 2E support"},
-  {107, "Inherit",             YesNo,          0,     0,    0,     "Yes",                  "Inherit aliases and history"},
-  {108, "MessageServer",       YesNo,          0,     0,    0,     "Yes",                  "COMMAND.COM message server"},
-  {109, "NetwareNames",        YesNo,          0,     0,    0,     "No",                   "Novell Netware support"},
-  {110, "NextINIFile",         Text,           0,     0,    0,     "",                     "Set secondary shell .INI file name"},
-  {111, "OutputBIOS",          YesNo,          0,     0,    0,     "No",                   "Use BIOS instead of direct video output"},
-  {112, "SDFlush",             YesNo,          0,     0,    0,     "No",                   "Control SMARTDRV write-behind buffers"},
-  {113, "StackSize",           Number,         5,     8192, 16384, "8192",                 "Internal stack size"},
-  {114, "SwapReopen",          YesNo,          0,     0,    0,     "No",                   "Reopen swap file if it is closed"},
-  {115, "UniqueSwapName",      YesNo,          0,     0,    0,     "No",                   "Use unique swap file name"},
-  {116, "Win95LFN",            YesNo,          0,     0,    0,     "Yes",                  "Disable long filename support"},
+  { 97, "ClearKeyMap",         OnOff,          0,     0,    0,     "Off",                  "Clear default key mappings"},
+  { 98, "CritFail",            YesNo,          0,     0,    0,     "No",                   "Automatic fail on critical errors"},
+  { 99, "Debug",               Level0to2,      0,     0,    0,     "0",                    "set debugging option"},  // sic
+  {100, "DiskReset",           YesNo,          0,     0,    0,     "No",                   "Reset disk drives on file commands"},
+  {101, "DVCleanup",           YesNo,          0,     0,    0,     "No",                   "Clean up on DESQview window close"},
+  {102, "FullINT2E",           YesNo,          0,     0,    0,     "No",                   "Full interrupt 2E support"},
+  {103, "Inherit",             YesNo,          0,     0,    0,     "Yes",                  "Inherit aliases and history"},
+  {104, "MessageServer",       YesNo,          0,     0,    0,     "Yes",                  "COMMAND.COM message server"},
+  {105, "NetwareNames",        YesNo,          0,     0,    0,     "No",                   "Novell Netware support"},
+  {106, "NextINIFile",         Text,           0,     0,    0,     "",                     "Set secondary shell .INI file name"},
+  {107, "OutputBIOS",          YesNo,          0,     0,    0,     "No",                   "Use BIOS instead of direct video output"},
+  {108, "SDFlush",             YesNo,          0,     0,    0,     "No",                   "Control SMARTDRV write-behind buffers"},
+  {109, "StackSize",           Number,         5,     8192, 16384, "8192",                 "Internal stack size"},
+  {110, "SwapReopen",          YesNo,          0,     0,    0,     "No",                   "Reopen swap file if it is closed"},
+  {111, "UniqueSwapName",      YesNo,          0,     0,    0,     "No",                   "Use unique swap file name"},
+  {112, "Win95LFN",            YesNo,          0,     0,    0,     "Yes",                  "Disable long filename support"},
+  {113, "ChangeTitle",         YesNo,          0,     0,    0,     "Yes",                  "Program name in the OS/2 session title"},
+  {114, "CopyEA",              YesNo,          0,     0,    0,     "Yes",                  "COPY / MOVE copy OS/2 extended attributes"},
+  {115, "DRSets",              YesNo,          0,     0,    0,     "Yes",                  "DR-DOS compatible SET"},
+  {116, "FineSwap",            YesNo,          0,     0,    0,     "No",                   "Fine-grained checksums in disk swapping"},
+  {117, "MaxLoadAddress",      OptionalNumber, 3,     256,  768,   "",                     "Highest load address in KB (empty: none)"},
+  {118, "Reduce",              YesNo,          0,     0,    0,     "Yes",                  "Reduced swap image for secondary shells"},
+  {119, "ReserveTPA",          YesNo,          0,     0,    0,     "Yes",                  "Reserve TPA to get along with Windows"},
 };
 // clang-format on
 
@@ -134,11 +154,11 @@ constexpr CatalogueRow generalDirectives[] = {
 constexpr DirectiveGroup directiveGroups[GroupCount + 1] = {
 // label                   title                         offset count
   {"",                     "",                           0,     0},
-  {"  Initialization  ",   "Initialization Directives",  0,     24},
+  {"  Initialization  ",   "Initialization Directives",  0,     29},
   {"   Config. 1/2    ",   " Config. Directives 1/2  ",  30,    29},
-  {"   Config. 2/2    ",   " Config. Directives 2/2  ",  60,    14},
-  {"      Color       ",   "   Color Directives      ",  80,    11},
-  {"     Advanced     ",   "  Advanced Directives    ",  100,   16},
+  {"   Config. 2/2    ",   " Config. Directives 2/2  ",  60,    22},
+  {"      Color       ",   "   Color Directives      ",  84,    11},
+  {"     Advanced     ",   "  Advanced Directives    ",  96,    23},
 };
 // clang-format on
 
@@ -146,8 +166,8 @@ namespace {
 
 constexpr int PageRows = 33;
 
-constexpr bool IsNumberKind(ValueKind kind) { return kind == Number; }
-constexpr bool HasBounds(ValueKind kind) { return kind == Number || kind == CursorShape; }
+constexpr bool IsNumberKind(ValueKind kind) { return kind == Number || kind == OptionalNumber; }
+constexpr bool HasBounds(ValueKind kind) { return IsNumberKind(kind) || kind == CursorShape; }
 
 constexpr int GroupOf(DirectiveNumber number) {
   for (int g = 1; g <= GroupCount; ++g) {
@@ -203,6 +223,19 @@ static_assert(
       return rows == std::size(generalDirectives);
     }(),
     "the groups hold every directive once, in order, and fit a page");
+
+constexpr std::string_view NameOfNumber(DirectiveNumber number) {
+  for (const CatalogueRow& row : generalDirectives) {
+    if (row.number == number) {
+      return row.name;
+    }
+  }
+  return {};
+}
+static_assert(NameOfNumber(BrightBGDirective) == "BrightBG" &&
+                  NameOfNumber(ColorDirDirective) == "ColorDir" &&
+                  NameOfNumber(FileCompletionDirective) == "FileCompletion",
+              "the well-known numbers name their directives");
 
 // Row index of each general directive number, -1 for a number without one.
 constexpr std::array<int8_t, GeneralSlots> rowOfNumber = [] {
@@ -291,6 +324,7 @@ std::string RangeLabel(DirectiveNumber number) {
   }
   switch (row->kind) {
     case Number:
+    case OptionalNumber:
       return "(" + std::to_string(row->minValue) + " - " + std::to_string(row->maxValue) + ")";
     case YesNo:
       return "(Yes/No)";
@@ -312,6 +346,8 @@ std::string RangeLabel(DirectiveNumber number) {
       return "(0 - 3)";
     case Level0to2:
       return "(0 - 2)";
+    case OffFirstLast:
+      return "(Off/Fst/Last)";
     case None:
     case Character:
     case Text:

@@ -10,7 +10,7 @@
 
 namespace zel {
 
-// 0..190. 1..116 general directives, 121..181 key directives, 190 a free key row.
+// 0..190. 1..119 general directives, 121..182 key directives, 190 a free key row.
 using DirectiveNumber = int;
 constexpr int DirectiveSlots = 191;
 constexpr int GeneralSlots = 121;  // value tables cover 0..120
@@ -29,6 +29,8 @@ enum class ValueKind : uint8_t {
   OnOff = 9,
   ColorDir = 10,
   EditMode = 11,
+  OffFirstLast = 12,    // the three words Off, First, Last
+  OptionalNumber = 13,  // a bounded number, or empty: no value stated, no line written
   Separator = 15,
   FileCompletion = 16,
   Level0to3 = 17,
@@ -40,8 +42,8 @@ enum class ValueKind : uint8_t {
 struct DirectiveCatalogue {
   ValueKind kind[DirectiveSlots];
   uint8_t digits[DirectiveSlots];
-  int16_t minValue[DirectiveSlots];
-  int16_t maxValue[DirectiveSlots];
+  int32_t minValue[DirectiveSlots];  // 32 bits: the shell takes numbers up to 65535
+  int32_t maxValue[DirectiveSlots];
   FixedText<20> defaultText[DirectiveSlots];
 };
 
@@ -72,8 +74,8 @@ extern const DirectiveGroup directiveGroups[GroupCount + 1];
 int DirectiveGroupOf(DirectiveNumber number);
 
 // Well-known directive numbers.
-constexpr DirectiveNumber BrightBGDirective = 81;
-constexpr DirectiveNumber ColorDirDirective = 83;
+constexpr DirectiveNumber BrightBGDirective = 85;
+constexpr DirectiveNumber ColorDirDirective = 87;
 constexpr DirectiveNumber FileCompletionDirective = 52;
 
 }  // namespace zel

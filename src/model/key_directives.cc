@@ -46,6 +46,8 @@ constexpr KeyDirectiveRow keyDirectives[] = {
   {153, "PrevFile",         2, "* Gets the previous matching filename",                "F8,Shift-Tab"},
   {154, "PrevHistory",      2, "Recalls the previous command from the history",        "Up"},
   {155, "SaveHistory",      2, "Saves the command line without executing it",          "Ctrl-K"},
+  {156, "HelpWord",         2, "Shows help for the word at the cursor",                "Ctrl-F1"},
+  {157, "RepeatFile",       2, "Repeats the previous file name",                       "F12"},
   {161, "DirWinOpen",       3, "Opens the directory history window",                   "Ctrl-PgUp"},
   {162, "HistWinOpen",      3, "Opens the command history window",                     "PgUp"},
   {163, "NormalPopupKey",   3, "* Deassigns a popup window key",                       "<none>"},
@@ -65,6 +67,7 @@ constexpr KeyDirectiveRow keyDirectives[] = {
   {179, "ListPrint",        4, "Prints the file on LPT1",                              "P"},
   {180, "ListWrap",         4, "Toggles LISTs wrap option",                            "W"},  // sic
   {181, "NormalListKey",    4, "* Deassigns a LIST key",                               "<none>"},
+  {182, "ListContinue",     4, "Goes on to the next file",                             "C"},
 };
 // clang-format on
 
@@ -180,7 +183,7 @@ constexpr bool NameAppearsOnlyInOneRun() {
   return true;
 }
 
-static_assert(std::size(keyDirectives) == 52);
+static_assert(std::size(keyDirectives) == 55);
 static_assert(NumbersAscendAndStayInTheirGroups());
 static_assert(std::ranges::all_of(keyGroups + 1, keyGroups + KeyGroupCount + 1,
                                   [](const KeyGroup& g) {

@@ -25,9 +25,9 @@ inline constexpr KeyGroup keyGroups[KeyGroupCount + 1] = {
 // label               first last count
   {"",                 0,    0,   0},
   {"[General input]",  121,  138, 18},
-  {"[Cmd-line Edit]",  141,  155, 15},
+  {"[Cmd-line Edit]",  141,  157, 17},
   {"[Popup Window]",   161,  168, 8},
-  {"[LIST]",           171,  181, 11},
+  {"[LIST]",           171,  182, 12},
 };
 // clang-format on
 
@@ -49,7 +49,7 @@ struct KeyDirectiveRow {
   std::string_view description;
   std::string_view defaultKey;
 };
-// The 52 key directives in number order.
+// The 55 key directives in number order.
 std::span<const KeyDirectiveRow> KeyDirectiveTable();
 
 constexpr int MaxKeyAssignments = 120;

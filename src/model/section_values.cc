@@ -98,8 +98,8 @@ void ResetValue(int section, DirectiveNumber number) {
 }
 
 void SetColorFields(DirectiveNumber number, ColorPair pair) {
-  catalogue.minValue[number] = static_cast<int16_t>(pair.foreground);
-  catalogue.maxValue[number] = static_cast<int16_t>(pair.background);
+  catalogue.minValue[number] = pair.foreground;
+  catalogue.maxValue[number] = pair.background;
 }
 
 void ResetSectionValues(int section) {

@@ -17,6 +17,7 @@ namespace {
 int BlankingWidth(DirectiveNumber n) {
   switch (catalogue.kind[n]) {
     case ValueKind::Number:
+    case ValueKind::OptionalNumber:
       return 1 + catalogue.digits[n];
     case ValueKind::Character:
       return 9;

@@ -235,6 +235,7 @@ void EditDirectiveUnderCursor() {
   const ValueKind kind = catalogue.kind[n];
   switch (kind) {
     case ValueKind::Number:
+    case ValueKind::OptionalNumber:  // nothing typed keeps it, unset too
       NumberField(ValueColumn, row, catalogue.minValue[n], catalogue.maxValue[n],
                   catalogue.digits[n]);
       break;
@@ -252,6 +253,7 @@ void EditDirectiveUnderCursor() {
     case ValueKind::Separator:
     case ValueKind::Level0to3:
     case ValueKind::Level0to2:
+    case ValueKind::OffFirstLast:
       v = NextChoiceValue(kind, v);
       modified = true;
       break;

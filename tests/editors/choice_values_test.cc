@@ -74,6 +74,12 @@ constexpr ChoiceCase choiceCases[] = {
   {ValueKind::Level0to2,   "2",           "0"},
   {ValueKind::Level0to2,   "",            "0"},
   {ValueKind::Level0to2,   "3",           "0"},
+
+  {ValueKind::OffFirstLast, "Off",        "First"},
+  {ValueKind::OffFirstLast, "First",      "Last"},
+  {ValueKind::OffFirstLast, "Last",       "Off"},
+  {ValueKind::OffFirstLast, "",           "Off"},
+  {ValueKind::OffFirstLast, "LAST",       "Off"},
 };
 // clang-format on
 

@@ -185,7 +185,7 @@ TEST(ColorValueText, LeavesOutABlackBackground) {
 
 class EditColorValueTest : public EditorTest {};
 
-constexpr DirectiveNumber InputColors = 84;
+constexpr DirectiveNumber InputColors = 88;
 
 TEST_F(EditColorValueTest, StoresTheChosenPairAsTextAndColourFields) {
   PointAt(InputColors);

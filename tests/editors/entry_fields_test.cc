@@ -16,7 +16,7 @@ namespace {
 constexpr DirectiveNumber DirHistory = 5;   // 256..2048, 4 digits, default "256"
 constexpr DirectiveNumber Alias = 2;        // 256..32767, 5 digits
 constexpr DirectiveNumber BeepLength = 36;  // 0..54, 2 digits, default "2"
-constexpr DirectiveNumber StackSize = 113;  // 8192..16384, 5 digits, default "8192"
+constexpr DirectiveNumber StackSize = 109;  // 8192..16384, 5 digits, default "8192"
 constexpr int FieldColumn = 27;
 
 class NumberFieldTest : public EditorTest {

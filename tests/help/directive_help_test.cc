@@ -28,36 +28,42 @@ struct ExpectedHelp {
 
 // clang-format off
 constexpr ExpectedHelp expectedHelp[] = {
-  {  1, "4StartPath",      3}, {  2, "Alias",            7}, {  3, "AutoExecPath",       24},
-  {  4, "AutoExecParms",   7}, {  5, "DirHistory",       7}, {  6, "Environment",         4},
-  {  7, "EnvFree",         8}, {  8, "HelpOptions",      3}, {  9, "HelpPath",            5},
-  { 10, "History",         8}, { 11, "INIQuery",        21}, { 12, "InstallPath",         6},
-  { 13, "LocalAliases",    5}, { 14, "LocalDirHistory",  6}, { 15, "LocalHistory",        5},
-  { 16, "PauseOnError",    6}, { 17, "REXXPath",        15}, { 18, "Swapping",           24},
-  { 19, "TreePath",        4}, { 20, "UMBALias",        14}, { 21, "UMBDirhistory",      12},
-  { 22, "UMBEnvironment",  8}, { 23, "UMBHistory",      11}, { 24, "UMBLoad",             7},
-  { 31, "AmPm",           10}, { 32, "ANSI",             7}, { 33, "AppendToDir",         4},
-  { 34, "BatchEcho",       6}, { 35, "BeepFreq",         9}, { 36, "BeepLength",          5},
-  { 37, "CommandSep",     10}, { 41, "CDDWinHeight",    15}, { 42, "CursorIns",          16},  // sic
-  { 43, "CursorOver",      7}, { 44, "DecimalChar",     14}, { 45, "DescriptionMax",     10},
-  { 46, "DescriptionName", 7}, { 47, "Descriptions",     6}, { 48, "EditMode",            4},
-  { 49, "EscapeChar",     13}, { 50, "EvalMax",          6}, { 51, "EvalMin",             7},
-  { 52, "FileCompletion",  5}, { 53, "FuzzyCd",          6}, { 54, "HistCopy",            9},
-  { 55, "HistLogName",     6}, { 56, "HistMin",          6}, { 57, "HistMove",           10},
-  { 58, "HistWrap",       10}, { 59, "LineInput",       15}, { 61, "LogName",             5},
-  { 62, "NoClobber",       5}, { 63, "ParameterChar",    9}, { 67, "PopupWinHeight",     16},
-  { 68, "Printer",         6}, { 69, "ScreenColumns",    7}, { 70, "ScreenRows",         12},
-  { 71, "TabStops",        5}, { 72, "ThousandsChar",   11}, { 73, "UpperCase",           9},
-  { 74, "Win95SFNSearch",  4}, { 81, "BrightBG",        14}, { 82, "CDDWinColors",        5},
-  { 83, "ColorDir",        6}, { 84, "InputColors",      6}, { 85, "ListboxBarColors",    4},
-  { 86, "ListColors",      5}, { 87, "ListStatBarColors",5}, { 88, "PopupWinColors",      5},
-  { 89, "SelectColors",    5}, { 90, "SelectStatBarColors", 6}, { 91, "StdColors",       14},
-  {101, "ClearKeyMap",    13}, {102, "CritFail",        10}, {103, "Debug",              18},
-  {104, "DiskReset",      16}, {105, "DVCleanup",        5}, {106, "FullINT2E",          14},
-  {107, "Inherit",         4}, {108, "MessageServer",   15}, {109, "NetwareNames",        8},
-  {110, "NextINIFile",     9}, {111, "OutputBIOS",      12}, {112, "SDFlush",            17},
-  {113, "StackSize",      20}, {114, "SwapReopen",      10}, {115, "UniqueSwapName",     13},
-  {116, "Win95LFN",        8},
+  {  1, "4StartPath",          3}, {  2, "Alias",               7}, {  3, "AutoExecPath",       24},
+  {  4, "AutoExecParms",       7}, {  5, "DirHistory",          7}, {  6, "Environment",         4},
+  {  7, "EnvFree",             8}, {  8, "HelpOptions",         3}, {  9, "HelpPath",            5},
+  { 10, "History",             8}, { 11, "INIQuery",           21}, { 12, "InstallPath",         6},
+  { 13, "LocalAliases",        5}, { 14, "LocalDirHistory",     6}, { 15, "LocalHistory",        5},
+  { 16, "PauseOnError",        6}, { 17, "REXXPath",           15}, { 18, "Swapping",           24},
+  { 19, "TreePath",            4}, { 20, "UMBALias",           14}, { 21, "UMBDirhistory",      12},
+  { 22, "UMBEnvironment",      8}, { 23, "UMBHistory",         11}, { 24, "UMBLoad",             7},
+  { 25, "Function",           13}, { 26, "HistLogOn",          10}, { 27, "LocalFunctions",      7},
+  { 28, "LogOn",              10}, { 29, "UMBFunction",        11}, { 31, "AmPm",               10},
+  { 32, "ANSI",                7}, { 33, "AppendToDir",         4}, { 34, "BatchEcho",           6},
+  { 35, "BeepFreq",            9}, { 36, "BeepLength",          5}, { 37, "CommandSep",         10},
+  { 41, "CDDWinHeight",       15}, { 42, "CursorIns",          16}, { 43, "CursorOver",          7},
+  { 44, "DecimalChar",        14}, { 45, "DescriptionMax",     10}, { 46, "DescriptionName",     7},
+  { 47, "Descriptions",        6}, { 48, "EditMode",            4}, { 49, "EscapeChar",         13},
+  { 50, "EvalMax",             6}, { 51, "EvalMin",             7}, { 52, "FileCompletion",      5},
+  { 53, "FuzzyCd",             6}, { 54, "HistCopy",            9}, { 55, "HistLogName",         6},
+  { 56, "HistMin",             6}, { 57, "HistMove",           10}, { 58, "HistWrap",           10},
+  { 59, "LineInput",          15}, { 61, "LogName",             5}, { 62, "NoClobber",           5},
+  { 63, "ParameterChar",       9}, { 67, "PopupWinHeight",     16}, { 68, "Printer",             6},
+  { 69, "ScreenColumns",       7}, { 70, "ScreenRows",         12}, { 71, "TabStops",            5},
+  { 72, "ThousandsChar",      11}, { 73, "UpperCase",           9}, { 74, "Win95SFNSearch",      4},
+  { 75, "CompleteHidden",      6}, { 76, "CopyPrompt",          7}, { 77, "HistDups",           17},
+  { 78, "ListRowStart",        9}, { 79, "LogErrors",           7}, { 80, "Mouse",               7},
+  { 81, "PathExt",             6}, { 82, "UnixPaths",           9}, { 85, "BrightBG",           14},
+  { 86, "CDDWinColors",        5}, { 87, "ColorDir",            6}, { 88, "InputColors",         6},
+  { 89, "ListboxBarColors",    4}, { 90, "ListColors",          5}, { 91, "ListStatBarColors",   5},
+  { 92, "PopupWinColors",      5}, { 93, "SelectColors",        5}, { 94, "SelectStatBarColors",  6},
+  { 95, "StdColors",          14}, { 97, "ClearKeyMap",        13}, { 98, "CritFail",           10},
+  { 99, "Debug",              18}, {100, "DiskReset",          16}, {101, "DVCleanup",           5},
+  {102, "FullINT2E",          14}, {103, "Inherit",             4}, {104, "MessageServer",      15},
+  {105, "NetwareNames",        8}, {106, "NextINIFile",         9}, {107, "OutputBIOS",         12},
+  {108, "SDFlush",            17}, {109, "StackSize",          20}, {110, "SwapReopen",         10},
+  {111, "UniqueSwapName",     13}, {112, "Win95LFN",            8}, {113, "ChangeTitle",         6},
+  {114, "CopyEA",              7}, {115, "DRSets",              7}, {116, "FineSwap",            7},
+  {117, "MaxLoadAddress",     12}, {118, "Reduce",              8}, {119, "ReserveTPA",          7},
 };
 // clang-format on
 
@@ -89,8 +95,8 @@ TEST(DirectiveHelpText, HasTheLineCountOfEachDirective) {
     EXPECT_EQ(DirectiveHelpText(e.number).lines.size(), e.lines);
     total += e.lines;
   }
-  EXPECT_EQ(std::size(expectedHelp), 88u);
-  EXPECT_EQ(total, 799u);
+  EXPECT_EQ(std::size(expectedHelp), 108u);
+  EXPECT_EQ(total, 972u);
 }
 
 TEST(DirectiveHelpText, StoresEveryLineAtItsTextsWidthStartingWithABlank) {
@@ -236,7 +242,7 @@ TEST_F(DirectiveHelpViewer, ShowsTheSharedTextOnTheLastWindowDirective) {
 }
 
 TEST_F(DirectiveHelpViewer, LeavesTheListAsTheGroupPageDrawsIt) {
-  for (DirectiveNumber n : {1, 3, 38, 59, 67, 91, 116}) {
+  for (DirectiveNumber n : {1, 3, 29, 38, 59, 67, 82, 95, 119}) {
     SCOPED_TRACE(n);
     HeadlessConsole console{Keys("Enter")};
     PointAt(n);
@@ -292,7 +298,7 @@ TEST(ShowDirectiveHelp, WritesNothingForANumberWithoutHelp) {
     WriteAt(1, row, std::string(80, 'x'), 30);
   }
   const TextMemory before = Screen();
-  for (DirectiveNumber n : {-1, 0, 25, 38, 60, 66, 117, 121, 134, 190}) {
+  for (DirectiveNumber n : {-1, 0, 30, 38, 60, 66, 83, 120, 121, 134, 190}) {
     ShowDirectiveHelp(n);
   }
   EXPECT_TRUE(Screen().cells == before.cells);

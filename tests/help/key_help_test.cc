@@ -48,6 +48,8 @@ constexpr ExpectedKeyHelp expectedKeyHelp[] = {
   {26, "Help",           "F1",               1}, {59, "ListPrint",       "P",            1},
   {27, "LineToEnd",      "Ctrl-Enter",       3}, {60, "ListWrap",        "W",            3},
   {28, "LFNToggle",      "Ctrl-A",           3}, {61, "NormalListKey",   "<none>",       4},
+  {36, "HelpWord",       "Ctrl-F1",          4}, {62, "ListContinue",    "C",            3},
+  {37, "RepeatFile",     "F12",              3},
 };
 
 struct KeyHelpGroupShape {
@@ -58,9 +60,9 @@ struct KeyHelpGroupShape {
 
 constexpr KeyHelpGroupShape groupShapes[] = {
   { 1, 18, 46, 13},  // [General input]
-  {21, 35, 49, 12},  // [Cmd-line Edit]
+  {21, 37, 49, 12},  // [Cmd-line Edit]
   {41, 48, 47, 11},  // [Popup Window]
-  {51, 61, 48, 10},  // [LIST]
+  {51, 62, 48, 10},  // [LIST]
 };
 // clang-format on
 
@@ -90,8 +92,8 @@ TEST(KeyHelpText, HasTheLineCountOfEachKeyDirective) {
     EXPECT_EQ(KeyHelpText(e.helpIndex).lines.size(), e.lines);
     total += e.lines;
   }
-  EXPECT_EQ(std::size(expectedKeyHelp), 52u);
-  EXPECT_EQ(total, 168u);
+  EXPECT_EQ(std::size(expectedKeyHelp), 55u);
+  EXPECT_EQ(total, 178u);
 }
 
 TEST(KeyHelpText, StoresEveryLineAtItsGroupsWidthStartingWithABlank) {
@@ -185,7 +187,7 @@ TEST(ShowKeyHelp, NeitherBlanksNorWaitsNorWritesForAnIndexWithoutText) {
   for (int row = 1; row <= 50; ++row) {
     WriteAt(1, row, std::string(80, 'x'), 30);
   }
-  for (int index : {-1, 0, 19, 20, 36, 40, 49, 50, 62, 139, 190}) {
+  for (int index : {-1, 0, 19, 20, 38, 40, 49, 50, 63, 139, 190}) {
     ShowKeyHelp(index);
   }
   EXPECT_EQ(console.Text(1, 27, 80), std::string(80, 'x'));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "inifile/ini_test_support.h"
+#include "model/kept_lines.h"
 
 namespace zel {
 namespace {
@@ -140,6 +141,41 @@ TEST(IniCorpus, EveryFileLoadsAndSavesToBytesThatSaveAgainUnchanged) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+// Two files of the collection set directives of the newer shell: they are settings now, read
+// with the values the lines give, and no longer kept lines.
+TEST(IniCorpus, ReadsTheNewerDirectivesTheFilesSet) {
+  struct Setting {
+    std::string_view file, directive, value;
+  };
+  constexpr Setting settings[] = {
+      {"mellini-1994-4dosini5.ini", "ChangeTitle",    "No" },
+      {"mellini-1994-4dosini5.ini", "CopyEA",         "No" },
+      {"mellini-1994-4dosini5.ini", "DRSets",         "No" },
+      {"mellini-1994-4dosini5.ini", "FineSwap",       "No" },
+      {"mellini-1994-4dosini5.ini", "Reduce",         "Yes"},
+      {"mellini-1994-4dosini5.ini", "ReserveTPA",     "Yes"},
+      {"vdosplus-app-4dos.ini",     "CompleteHidden", "No" },
+      {"vdosplus-app-4dos.ini",     "CopyPrompt",     "Yes"},
+  };
+  const std::filesystem::path corpus = CorpusDirectory();
+  for (const Setting& s : settings) {
+    const std::filesystem::path file = corpus / s.file;
+    if (!std::filesystem::is_regular_file(file)) {
+      GTEST_SKIP() << "no " << file;
+    }
+    SCOPED_TRACE(std::string(s.file) + " " + std::string(s.directive));
+    FreshModel();
+    ASSERT_FALSE(ReadIniFile(file.string()).has_value());
+    const DirectiveNumber n = NumberOf(s.directive);
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(ValueOf(Primary, n).view(), s.value);
+    EXPECT_TRUE(ValueOf(Primary, n).stated());
+    for (int i = 0; i < keptLines.count(); ++i) {
+      EXPECT_FALSE(keptLines.TextOf(i).starts_with(s.directive)) << keptLines.TextOf(i);
+    }
+  }
 }
 
 }  // namespace

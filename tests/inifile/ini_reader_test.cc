@@ -82,7 +82,7 @@ constexpr ValueCase valueCases[] = {
   {"zero_padded_numbers.ini",       Primary,    "CursorOver",          "10"},
   {"zero_padded_numbers.ini",       Primary,    "CursorIns",           "-1"},    // -01
   {"zero_padded_numbers.ini",       Primary,    "PopupWinTop",         "7"},
-  {"zero_padded_numbers.ini",       Primary,    "PopupWinLeft",        "40"},    // 151: above the bound
+  {"zero_padded_numbers.ini",       Primary,    "PopupWinLeft",        "40"},    // 2049: above the bound
   {"zero_padded_numbers.ini",       Primary,    "CDDWinTop",           "0"},
   {"zero_padded_numbers.ini",       Primary,    "ScreenColumns",       "72"},    // twenty zeros
   {"zero_padded_numbers.ini",       Primary,    "Alias",               "1024"},  // a sign is refused
@@ -157,6 +157,44 @@ constexpr ValueCase valueCases[] = {
   {"directive_names.ini",           Primary,    "CDDWinHeight",        "20"},    // CDWinHeight is no name
   {"directive_names.ini",           Primary,    "CDDWinColors",        "14 On 1"},
   {"directive_names.ini",           Secondary,  "CDDWinLeft",          "7"},
+  {"shell_bounds.ini",              Primary,    "EvalMin",             "9"},     // EVAL 9.10 in the shell
+  {"shell_bounds.ini",              Primary,    "EvalMax",             "10"},
+  {"shell_bounds.ini",              Primary,    "ScreenRows",          "101"},
+  {"shell_bounds.ini",              Primary,    "ScreenColumns",       "132"},
+  {"shell_bounds.ini",              Primary,    "DescriptionMax",      "512"},
+  {"shell_bounds.ini",              Primary,    "History",             "256"},
+  {"shell_bounds.ini",              Primary,    "CDDWinLeft",          "2048"},
+  {"shell_bounds.ini",              Primary,    "PopupWinHeight",      "4"},
+  {"shell_bounds.ini",              Secondary,  "EvalMin",             "10"},
+  {"shell_bounds.ini",              Secondary,  "EvalMax",             "8"},     // 11: refused
+  {"shell_bounds.ini",              Secondary,  "ScreenRows",          "50"},    // 2049: refused
+  {"shell_bounds.ini",              Secondary,  "DescriptionMax",      "40"},    // 513: refused
+  {"shell_bounds.ini",              Secondary,  "History",             "1024"},  // 255: refused
+  {"newer_directives.ini",          Primary,    "Function",            "2048"},
+  {"newer_directives.ini",          Primary,    "HistLogOn",           "Yes"},   // yes
+  {"newer_directives.ini",          Primary,    "LocalFunctions",      "No"},
+  {"newer_directives.ini",          Primary,    "LogOn",               "Yes"},
+  {"newer_directives.ini",          Primary,    "UMBFunction",         "2"},
+  {"newer_directives.ini",          Primary,    "CompleteHidden",      "Yes"},
+  {"newer_directives.ini",          Primary,    "CopyPrompt",          "Yes"},
+  {"newer_directives.ini",          Primary,    "HistDups",            "Last"},  // last
+  {"newer_directives.ini",          Primary,    "ListRowStart",        "0"},
+  {"newer_directives.ini",          Primary,    "LogErrors",           "Yes"},
+  {"newer_directives.ini",          Primary,    "Mouse",               "No"},
+  {"newer_directives.ini",          Primary,    "PathExt",             "Yes"},
+  {"newer_directives.ini",          Primary,    "UnixPaths",           "Yes"},
+  {"newer_directives.ini",          Primary,    "ChangeTitle",         "No"},
+  {"newer_directives.ini",          Primary,    "CopyEA",              "No"},
+  {"newer_directives.ini",          Primary,    "DRSets",              "No"},
+  {"newer_directives.ini",          Primary,    "FineSwap",            "Yes"},
+  {"newer_directives.ini",          Primary,    "MaxLoadAddress",      "640"},   // 0640
+  {"newer_directives.ini",          Primary,    "Reduce",              "No"},
+  {"newer_directives.ini",          Primary,    "ReserveTPA",          "No"},
+  {"newer_directives.ini",          Secondary,  "Function",            "1024"},  // 255: below the bound
+  {"newer_directives.ini",          Secondary,  "HistDups",            "First"}, // Never keeps First
+  {"newer_directives.ini",          Secondary,  "ListRowStart",        "40000"}, // 65536 keeps it
+  {"newer_directives.ini",          Secondary,  "MaxLoadAddress",      ""},      // 0 and 769: unset
+  {"newer_directives.ini",          Secondary,  "Mouse",               "Auto"},
 };
 // clang-format on
 
@@ -202,19 +240,18 @@ std::vector<std::pair<int, std::string>> KeptLinesNow() {
   return kept;
 }
 
-// ChangeTitle is kept: a tab ends the name for the shell, but not for the reader.
+// ChangeTitle with a tab after its name is a setting, as for the shell, and no kept line.
 TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
   Load("kept_lines.ini");
   const std::vector<std::pair<int, std::string>> expected = {
-      {Primary,         "CompleteHidden = Yes   ; a comment that stays with its line"},
-      {SkippedSections, "[4NT]   ; read by another shell"                            },
-      {SkippedSections, "History = 4096"                                             },
-      {SkippedSections, "Editor = notepad.exe"                                       },
-      {Primary,         "CopyPrompt=Yes"                                             },
-      {SkippedSections, "[DebuggerFont]"                                             },
-      {SkippedSections, "Name=Courier"                                               },
-      {Secondary,       "Reduce = No"                                                },
-      {Secondary,       "ChangeTitle\t= No"                                          },
+      {Primary,         "CUA = Yes   ; a comment that stays with its line"},
+      {SkippedSections, "[4NT]   ; read by another shell"                 },
+      {SkippedSections, "History = 4096"                                  },
+      {SkippedSections, "Editor = notepad.exe"                            },
+      {Primary,         "WindowState=Maximize"                            },
+      {SkippedSections, "[DebuggerFont]"                                  },
+      {SkippedSections, "Name=Courier"                                    },
+      {Secondary,       "ConsoleRows = 50"                                },
   };
   EXPECT_EQ(KeptLinesNow(), expected);
   EXPECT_EQ(LastLoadNotKept().count, 0);

@@ -136,6 +136,12 @@ TEST_F(IniWriter, WritesTheNewNamesOfDirectivesReadUnderTheirOldOnes) {
   ExpectSavedAs("directive_names.ini", "directive_names_saved.ini");
 }
 
+// The directives of the newer shell as settings, in their rows' order, keys after them; a
+// refused line states nothing, so the unset MaxLoadAddress of [Secondary] writes no line.
+TEST_F(IniWriter, WritesTheNewerDirectivesUnderTheirOwnNames) {
+  ExpectSavedAs("newer_directives.ini", "newer_directives_saved.ini");
+}
+
 TEST_F(IniWriter, KeepsUnknownNamesAfterTheirSectionAndSkippedSectionsAtTheEnd) {
   ExpectSavedAs("kept_lines.ini", "kept_lines_saved.ini");
 }

@@ -85,5 +85,27 @@ TEST_F(ReadFindings, AFileWithNothingToSayGivesNoFinding) {
                   .empty());
 }
 
+// The directives of the newer shell are read by the rules of their kinds: a refused word or
+// number names what the shell refuses, and a refused optional number leaves it unset.
+TEST_F(ReadFindings, NamesTheRefusedValuesOfTheNewerDirectives) {
+  const std::vector<ReadFinding> findings =
+      CheckIniBuffer(ReadBytes(FixturePath("newer_directives.ini")));
+  EXPECT_EQ(Listed(findings),
+            "1: note: a comment: a save keeps no comment line (1 line in this file)\n"
+            "3: note: HistLogOn: a save writes the value as 'Yes'\n"
+            "9: note: HistDups: a save writes the value as 'Last'\n"
+            "19: note: MaxLoadAddress: a save writes the value as '640'\n"
+            "26: Function: '255' is not a number from 256 to 32767; zel keeps the default '1024', "
+            "and a save drops this line\n"
+            "28: HistDups: 'Never' is not Off, First or Last; zel keeps the earlier 'First', and a "
+            "save drops this line\n"
+            "30: ListRowStart: '65536' is not a number from 0 to 65535; zel keeps the earlier "
+            "'40000', and a save drops this line\n"
+            "31: MaxLoadAddress: '0' is not a number from 256 to 768; zel leaves it unset, and a "
+            "save drops this line\n"
+            "32: MaxLoadAddress: '769' is not a number from 256 to 768; zel leaves it unset, and a "
+            "save drops this line\n");
+}
+
 }  // namespace
 }  // namespace zel

@@ -39,7 +39,7 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {1,  7,    7, "EnvFree",             Number,         5,   128,  32767, "(128 - 32767)", "128",                  "Required free space in environment"},
   {1,  8,    8, "HelpOptions",         Text,           0,   0,    0,     "",              "",                     "Options for help system"},
   {1,  9,    9, "HelpPath",            Text,           0,   0,    0,     "",              "",                     "Path to 4HELP.EXE"},
-  {1, 10,   10, "History",             Number,         4,   512,  8192,  "(512 - 8192)",  "1024",                 "Size of history list"},
+  {1, 10,   10, "History",             Number,         4,   256,  8192,  "(256 - 8192)",  "1024",                 "Size of history list"},
   {1, 11,   11, "INIQuery",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Query for each line in 4DOS.INI"},
   {1, 12,   12, "InstallPath",         Text,           0,   0,    0,     "",              "",                     "Location of 4DOS files"},
   {1, 13,   13, "LocalAliases",        YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Local vs. global aliases"},
@@ -54,6 +54,11 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {1, 22,   22, "UMBEnvironment",      YesNoRegion,    0,   0,    0,     "(Yes/No/1..8)", "No",                   "Load master environment in UMB"},
   {1, 23,   23, "UMBHistory",          YesNoRegion,    0,   0,    0,     "(Yes/No/1..8)", "No",                   "Load history in UMB"},
   {1, 24,   24, "UMBLoad",             YesNoRegion,    0,   0,    0,     "(Yes/No/1..8)", "No",                   "Load resident part of 4DOS in UMB"},
+  {1, 25,   25, "Function",            Number,         5,   256,  32767, "(256 - 32767)", "1024",                 "Size of function list"},
+  {1, 26,   26, "HistLogOn",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "History log on at start-up"},
+  {1, 27,   27, "LocalFunctions",      YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Local vs. global functions"},
+  {1, 28,   28, "LogOn",               YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Command log on at start-up"},
+  {1, 29,   29, "UMBFunction",         YesNoRegion,    0,   0,    0,     "(Yes/No/1..8)", "No",                   "Load global functions in UMB"},
   {2,  1,   31, "AmPm",                YesNoAuto,      0,   0,    0,     "(Yes/No/Auto)", "No",                   "Time display format"},
   {2,  2,   32, "ANSI",                YesNoAuto,      0,   0,    0,     "(Yes/No/Auto)", "Auto",                 "ANSI driver state"},
   {2,  3,   33, "AppendToDir",         YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "\"/\" on directory names in filename completion"},
@@ -61,20 +66,20 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {2,  5,   35, "BeepFreq",            Number,         5,   0,    20000, "(0 - 20000)",   "440",                  "Default beep frequency"},
   {2,  6,   36, "BeepLength",          Number,         2,   0,    54,    "(0 - 54)",      "2",                    "Default beep length"},
   {2,  7,   37, "CommandSep",          Character,      0,   0,    0,     "",              "^",                    "Multiple command separator character"},
-  {2,  8,   38, "CDDWinLeft",          Number,         3,   0,    150,   "(0 - 150)",     "3",                    "Position of directory change window"},
-  {2,  9,   39, "CDDWinTop",           Number,         3,   0,    100,   "(0 - 100)",     "3",                    "Position of directory change window"},
-  {2, 10,   40, "CDDWinWidth",         Number,         3,   10,   150,   "(10 - 150)",    "72",                   "Size of directory change window"},
-  {2, 11,   41, "CDDWinHeight",        Number,         3,   5,    100,   "(5 - 100)",     "16",                   "Size of directory change window"},
+  {2,  8,   38, "CDDWinLeft",          Number,         4,   0,    2048,  "(0 - 2048)",    "3",                    "Position of directory change window"},
+  {2,  9,   39, "CDDWinTop",           Number,         4,   0,    2048,  "(0 - 2048)",    "3",                    "Position of directory change window"},
+  {2, 10,   40, "CDDWinWidth",         Number,         4,   0,    2048,  "(0 - 2048)",    "72",                   "Size of directory change window"},
+  {2, 11,   41, "CDDWinHeight",        Number,         4,   0,    2048,  "(0 - 2048)",    "16",                   "Size of directory change window"},
   {2, 12,   42, "CursorIns",           CursorShape,    0,   -1,   100,   "(0% - 100%)",   "100",                  "Cursor shape in insert mode"},
   {2, 13,   43, "CursorOver",          CursorShape,    0,   -1,   100,   "(0% - 100%)",   "15",                   "Cursor shape in overstrike mode"},
   {2, 14,   44, "DecimalChar",         Separator,      0,   0,    0,     "(,/./Auto)",    "Auto",                 "Decimal separator"},
-  {2, 15,   45, "DescriptionMax",      Number,         3,   20,   511,   "(20 - 511)",    "40",                   "Maximum length of file descriptions"},
+  {2, 15,   45, "DescriptionMax",      Number,         3,   20,   512,   "(20 - 512)",    "40",                   "Maximum length of file descriptions"},
   {2, 16,   46, "DescriptionName",     Text,           0,   0,    0,     "",              "descript.ion",         "Name of file to hold file descriptions"},
   {2, 17,   47, "Descriptions",        YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Enable / disable description processing"},
   {2, 18,   48, "EditMode",            EditMode,       0,   0,    0,     "(Ins/Over)",    "OverStrike",           "Editing mode (insert / overstrike)"},
   {2, 19,   49, "EscapeChar",          Character,      0,   0,    0,     "",              "Ctrl-X",               "4DOS escape character"},
-  {2, 20,   50, "EvalMax",             Number,         1,   0,    8,     "(0 - 8)",       "8",                    "Max digits after decimal point in @EVAL"},
-  {2, 21,   51, "EvalMin",             Number,         1,   0,    8,     "(0 - 8)",       "0",                    "Min digits after decimal point in @EVAL"},
+  {2, 20,   50, "EvalMax",             Number,         2,   0,    10,    "(0 - 10)",      "8",                    "Max digits after decimal point in @EVAL"},
+  {2, 21,   51, "EvalMin",             Number,         2,   0,    10,    "(0 - 10)",      "0",                    "Min digits after decimal point in @EVAL"},
   {2, 22,   52, "FileCompletion",      FileCompletion, 0,   0,    0,     "",              "",                     "Filename completion by extension"},
   {2, 23,   53, "FuzzyCd",             Level0to3,      0,   0,    0,     "(0 - 3)",       "0",                    "Selects Extended Directory Search mode"},
   {2, 24,   54, "HistCopy",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "History copy mode"},
@@ -86,44 +91,59 @@ constexpr ExpectedDirective expectedDirectives[] = {
   {3,  1,   61, "LogName",             Text,           0,   0,    0,     "",              "4DOSLOG",              "Log file name"},
   {3,  2,   62, "NoClobber",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Overwrite protection for output redirection"},
   {3,  3,   63, "ParameterChar",       Character,      0,   0,    0,     "",              "&",                    "Alias / batch file parameter character"},
-  {3,  4,   64, "PopupWinLeft",        Number,         3,   0,    150,   "(0 - 150)",     "40",                   "Position of popup windows"},
-  {3,  5,   65, "PopupWinTop",         Number,         3,   0,    100,   "(0 - 100)",     "1",                    "Position of popup windows"},
-  {3,  6,   66, "PopupWinWidth",       Number,         3,   10,   150,   "(10 - 150)",    "36",                   "Size of popup windows"},
-  {3,  7,   67, "PopupWinHeight",      Number,         3,   5,    100,   "(5 - 100)",     "12",                   "Size of popup windows"},
+  {3,  4,   64, "PopupWinLeft",        Number,         4,   0,    2048,  "(0 - 2048)",    "40",                   "Position of popup windows"},
+  {3,  5,   65, "PopupWinTop",         Number,         4,   0,    2048,  "(0 - 2048)",    "1",                    "Position of popup windows"},
+  {3,  6,   66, "PopupWinWidth",       Number,         4,   0,    2048,  "(0 - 2048)",    "36",                   "Size of popup windows"},
+  {3,  7,   67, "PopupWinHeight",      Number,         4,   0,    2048,  "(0 - 2048)",    "12",                   "Size of popup windows"},
   {3,  8,   68, "Printer",             Text,           0,   0,    0,     "",              "LPT1",                 "LIST print device"},
-  {3,  9,   69, "ScreenColumns",       Number,         2,   0,    99,    "(0 - 99)",      "80",                   "Screen width"},
-  {3, 10,   70, "ScreenRows",          Number,         3,   0,    100,   "(0 - 100)",     "50",                   "Screen height"},
+  {3,  9,   69, "ScreenColumns",       Number,         4,   0,    2048,  "(0 - 2048)",    "80",                   "Screen width"},
+  {3, 10,   70, "ScreenRows",          Number,         4,   0,    2048,  "(0 - 2048)",    "50",                   "Screen height"},
   {3, 11,   71, "TabStops",            Number,         2,   1,    32,    "(1 - 32)",      "8",                    "Tab width in LIST"},
   {3, 12,   72, "ThousandsChar",       Separator,      0,   0,    0,     "(,/./Auto)",    "Auto",                 "Thousands separator"},
   {3, 13,   73, "UpperCase",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Force file names to upper case"},
   {3, 14,   74, "Win95SFNSearch",      YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Control short filename search in Win95"},
-  {4,  1,   81, "BrightBG",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Bright background colors"},
-  {4,  2,   82, "CDDWinColors",        Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Directory change window colors"},
-  {4,  3,   83, "ColorDir",            ColorDir,       0,   0,    0,     "",              "",                     "Directory colors"},
-  {4,  4,   84, "InputColors",         Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Input colors"},
-  {4,  5,   85, "ListboxBarColors",    Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Light bar color in list boxes"},
-  {4,  6,   86, "ListColors",          Color,          0,   0,    0,     "(0..15,0..15)", "",                     "LIST display colors"},
-  {4,  7,   87, "ListStatBarColors",   Color,          0,   0,    0,     "(0..15,0..15)", "",                     "LIST status bar colors"},
-  {4,  8,   88, "PopupWinColors",      Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Popup window colors"},
-  {4,  9,   89, "SelectColors",        Color,          0,   0,    0,     "(0..15,0..15)", "",                     "SELECT display colors"},
-  {4, 10,   90, "SelectStatBarColors", Color,          0,   0,    0,     "(0..15,0..15)", "",                     "SELECT status bar colors"},
-  {4, 11,   91, "StdColors",           Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Standard display colors"},
-  {5,  1,  101, "ClearKeyMap",         OnOff,          0,   0,    0,     "(On/Off)",      "Off",                  "Clear default key mappings"},
-  {5,  2,  102, "CritFail",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Automatic fail on critical errors"},
-  {5,  3,  103, "Debug",               Level0to2,      0,   0,    0,     "(0 - 2)",       "0",                    "set debugging option"},  // sic
-  {5,  4,  104, "DiskReset",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Reset disk drives on file commands"},
-  {5,  5,  105, "DVCleanup",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Clean up on DESQview window close"},
-  {5,  6,  106, "FullINT2E",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Full interrupt 2E support"},
-  {5,  7,  107, "Inherit",             YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Inherit aliases and history"},
-  {5,  8,  108, "MessageServer",       YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "COMMAND.COM message server"},
-  {5,  9,  109, "NetwareNames",        YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Novell Netware support"},
-  {5, 10,  110, "NextINIFile",         Text,           0,   0,    0,     "",              "",                     "Set secondary shell .INI file name"},
-  {5, 11,  111, "OutputBIOS",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use BIOS instead of direct video output"},
-  {5, 12,  112, "SDFlush",             YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Control SMARTDRV write-behind buffers"},
-  {5, 13,  113, "StackSize",           Number,         5,   8192, 16384, "(8192 - 16384)", "8192",                "Internal stack size"},
-  {5, 14,  114, "SwapReopen",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Reopen swap file if it is closed"},
-  {5, 15,  115, "UniqueSwapName",      YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use unique swap file name"},
-  {5, 16,  116, "Win95LFN",            YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Disable long filename support"},
+  {3, 15,   75, "CompleteHidden",      YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Hidden and system files in completion"},
+  {3, 16,   76, "CopyPrompt",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "COPY / MOVE ask before overwriting"},
+  {3, 17,   77, "HistDups",            OffFirstLast,   0,   0,    0,     "(Off/Fst/Last)","Off",                  "Repeated lines in the history list"},
+  {3, 18,   78, "ListRowStart",        Number,         5,   0,    65535, "(0 - 65535)",   "1",                    "Number of the first line in LIST / FFIND"},
+  {3, 19,   79, "LogErrors",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Error messages in the command log"},
+  {3, 20,   80, "Mouse",               YesNoAuto,      0,   0,    0,     "(Yes/No/Auto)", "Auto",                 "Mouse in LIST, SELECT and popup windows"},
+  {3, 21,   81, "PathExt",             YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Search PATH with the PATHEXT extensions"},
+  {3, 22,   82, "UnixPaths",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "\"/\" as path separator in command names"},
+  {4,  1,   85, "BrightBG",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Bright background colors"},
+  {4,  2,   86, "CDDWinColors",        Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Directory change window colors"},
+  {4,  3,   87, "ColorDir",            ColorDir,       0,   0,    0,     "",              "",                     "Directory colors"},
+  {4,  4,   88, "InputColors",         Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Input colors"},
+  {4,  5,   89, "ListboxBarColors",    Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Light bar color in list boxes"},
+  {4,  6,   90, "ListColors",          Color,          0,   0,    0,     "(0..15,0..15)", "",                     "LIST display colors"},
+  {4,  7,   91, "ListStatBarColors",   Color,          0,   0,    0,     "(0..15,0..15)", "",                     "LIST status bar colors"},
+  {4,  8,   92, "PopupWinColors",      Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Popup window colors"},
+  {4,  9,   93, "SelectColors",        Color,          0,   0,    0,     "(0..15,0..15)", "",                     "SELECT display colors"},
+  {4, 10,   94, "SelectStatBarColors", Color,          0,   0,    0,     "(0..15,0..15)", "",                     "SELECT status bar colors"},
+  {4, 11,   95, "StdColors",           Color,          0,   0,    0,     "(0..15,0..15)", "",                     "Standard display colors"},
+  {5,  1,   97, "ClearKeyMap",         OnOff,          0,   0,    0,     "(On/Off)",      "Off",                  "Clear default key mappings"},
+  {5,  2,   98, "CritFail",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Automatic fail on critical errors"},
+  {5,  3,   99, "Debug",               Level0to2,      0,   0,    0,     "(0 - 2)",       "0",                    "set debugging option"},  // sic
+  {5,  4,  100, "DiskReset",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Reset disk drives on file commands"},
+  {5,  5,  101, "DVCleanup",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Clean up on DESQview window close"},
+  {5,  6,  102, "FullINT2E",           YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Full interrupt 2E support"},
+  {5,  7,  103, "Inherit",             YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Inherit aliases and history"},
+  {5,  8,  104, "MessageServer",       YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "COMMAND.COM message server"},
+  {5,  9,  105, "NetwareNames",        YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Novell Netware support"},
+  {5, 10,  106, "NextINIFile",         Text,           0,   0,    0,     "",              "",                     "Set secondary shell .INI file name"},
+  {5, 11,  107, "OutputBIOS",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use BIOS instead of direct video output"},
+  {5, 12,  108, "SDFlush",             YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Control SMARTDRV write-behind buffers"},
+  {5, 13,  109, "StackSize",           Number,         5,   8192, 16384, "(8192 - 16384)", "8192",                "Internal stack size"},
+  {5, 14,  110, "SwapReopen",          YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Reopen swap file if it is closed"},
+  {5, 15,  111, "UniqueSwapName",      YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Use unique swap file name"},
+  {5, 16,  112, "Win95LFN",            YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Disable long filename support"},
+  {5, 17,  113, "ChangeTitle",         YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Program name in the OS/2 session title"},
+  {5, 18,  114, "CopyEA",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "COPY / MOVE copy OS/2 extended attributes"},
+  {5, 19,  115, "DRSets",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "DR-DOS compatible SET"},
+  {5, 20,  116, "FineSwap",            YesNo,          0,   0,    0,     "(Yes/No)",      "No",                   "Fine-grained checksums in disk swapping"},
+  {5, 21,  117, "MaxLoadAddress",      OptionalNumber, 3,   256,  768,   "(256 - 768)",   "",                     "Highest load address in KB (empty: none)"},
+  {5, 22,  118, "Reduce",              YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Reduced swap image for secondary shells"},
+  {5, 23,  119, "ReserveTPA",          YesNo,          0,   0,    0,     "(Yes/No)",      "Yes",                  "Reserve TPA to get along with Windows"},
 };
 // clang-format on
 
@@ -160,30 +180,41 @@ TEST_F(Catalogue, HoldsEveryGeneralDirectiveAsListed) {
   }
 }
 
-// What the shell itself takes for each number directive; a bound outside it would let the
-// user write a line the shell refuses at every start.
+// What the real 4DOS 7.50 shell answered for each number directive: `low` and `high` are the
+// least and the greatest value it accepted; the value one below `low` and the value one above
+// `high` it refused with "Invalid numeric or character value". The bounds are the shell's own:
+// a wider one lets the user write a line the shell refuses at every start, a narrower one
+// refuses a line the shell reads.
 struct ShellRange {
   std::string_view name;
   int low, high;
 };
 // clang-format off
 constexpr ShellRange shellRanges[] = {
-  {"Alias",          256,  32767}, {"DirHistory",     256, 2048}, {"Environment",   160, 32767},
-  {"EnvFree",        128,  32767}, {"History",        256, 8192}, {"BeepFreq",      0,   20000},
-  {"BeepLength",     0,    54},    {"CDDWinLeft",     0,   2048}, {"CDDWinTop",     0,   2048},
-  {"CDDWinWidth",    0,    2048},  {"CDDWinHeight",   0,   2048}, {"CursorIns",     -1,  100},
-  {"CursorOver",     -1,   100},   {"DescriptionMax", 20,  512},  {"EvalMax",       0,   10},
-  {"EvalMin",        0,    10},    {"HistMin",        0,   256},  {"PopupWinLeft",  0,   2048},
-  {"PopupWinTop",    0,    2048},  {"PopupWinWidth",  0,   2048}, {"PopupWinHeight", 0,  2048},
-  {"ScreenColumns",  0,    2048},  {"ScreenRows",     0,   2048}, {"TabStops",      1,   32},
-  {"StackSize",      8192, 16384},
+// name               low   high             name               low   high
+  {"Alias",           256,  32767},          {"DirHistory",     256,  2048},
+  {"Environment",     160,  32767},          {"EnvFree",        128,  32767},
+  {"History",         256,  8192},           {"Function",       256,  32767},
+  {"BeepFreq",        0,    20000},          {"BeepLength",     0,    54},
+  {"CDDWinLeft",      0,    2048},           {"CDDWinTop",      0,    2048},
+  {"CDDWinWidth",     0,    2048},           {"CDDWinHeight",   0,    2048},
+  {"CursorIns",       -1,   100},            {"CursorOver",     -1,   100},
+  {"DescriptionMax",  20,   512},            {"EvalMax",        0,    10},
+  {"EvalMin",         0,    10},             {"HistMin",        0,    256},
+  {"PopupWinLeft",    0,    2048},           {"PopupWinTop",    0,    2048},
+  {"PopupWinWidth",   0,    2048},           {"PopupWinHeight", 0,    2048},
+  {"ScreenColumns",   0,    2048},           {"ScreenRows",     0,    2048},
+  {"TabStops",        1,    32},             {"StackSize",      8192, 16384},
+  {"ListRowStart",    0,    65535},          {"MaxLoadAddress", 256,  768},
 };
 // clang-format on
 
-TEST_F(Catalogue, BoundsNumbersWithinWhatTheShellTakesAroundTheirDefault) {
+int DigitsOf(int value) { return static_cast<int>(std::to_string(value).size()); }
+
+TEST_F(Catalogue, BoundsEveryNumberAsTheShellDoes) {
   std::set<std::string_view> bounded;
   for (const ExpectedDirective& e : expectedDirectives) {
-    if (e.kind == Number || e.kind == CursorShape) {
+    if (e.kind == Number || e.kind == OptionalNumber || e.kind == CursorShape) {
       bounded.insert(e.name);
     }
   }
@@ -195,14 +226,20 @@ TEST_F(Catalogue, BoundsNumbersWithinWhatTheShellTakesAroundTheirDefault) {
       n = e.name == r.name ? e.number : n;
     }
     ASSERT_NE(n, 0);
-    EXPECT_GE(catalogue.minValue[n], r.low);
-    EXPECT_LE(catalogue.maxValue[n], r.high);
-    const int defaultValue = std::stoi(catalogue.defaultText[n].str());
-    EXPECT_GE(defaultValue, catalogue.minValue[n]);
-    EXPECT_LE(defaultValue, catalogue.maxValue[n]);
+    EXPECT_EQ(catalogue.minValue[n], r.low);
+    EXPECT_EQ(catalogue.maxValue[n], r.high);
+    if (catalogue.kind[n] != CursorShape) {
+      // The entry field has room for the longest bound.
+      EXPECT_EQ(catalogue.digits[n], DigitsOf(r.high));
+    }
+    if (!catalogue.defaultText[n].empty()) {
+      const int defaultValue = std::stoi(catalogue.defaultText[n].str());
+      EXPECT_GE(defaultValue, catalogue.minValue[n]);
+      EXPECT_LE(defaultValue, catalogue.maxValue[n]);
+    }
     checked.insert(r.name);
   }
-  EXPECT_EQ(checked, bounded);  // every bounded directive has its shell range here
+  EXPECT_EQ(checked, bounded);  // every bounded directive has the shell's answer here
 }
 
 TEST_F(Catalogue, GroupsShowExactlyTheListedDirectives) {
@@ -211,11 +248,11 @@ TEST_F(Catalogue, GroupsShowExactlyTheListedDirectives) {
     int offset, count;
   };
   constexpr ExpectedGroup expectedGroups[] = {
-      {"  Initialization  ", "Initialization Directives", 0,   24},
-      {"   Config. 1/2    ", " Config. Directives 1/2  ", 30,  29},
-      {"   Config. 2/2    ", " Config. Directives 2/2  ", 60,  14},
-      {"      Color       ", "   Color Directives      ", 80,  11},
-      {"     Advanced     ", "  Advanced Directives    ", 100, 16},
+      {"  Initialization  ", "Initialization Directives", 0,  29},
+      {"   Config. 1/2    ", " Config. Directives 1/2  ", 30, 29},
+      {"   Config. 2/2    ", " Config. Directives 2/2  ", 60, 22},
+      {"      Color       ", "   Color Directives      ", 84, 11},
+      {"     Advanced     ", "  Advanced Directives    ", 96, 23},
   };
   std::set<DirectiveNumber> onPages;
   for (int g = 1; g <= GroupCount; ++g) {
@@ -268,7 +305,7 @@ TEST_F(Catalogue, KeyDirectivesTakeNameDescriptionAndDefaultFromTheKeyTable) {
     EXPECT_EQ(catalogue.defaultText[row.number].view(), row.defaultKey.substr(0, 20));
     EXPECT_EQ(RangeLabel(row.number), "");
   }
-  EXPECT_EQ(keyNumbers.size(), 52u);
+  EXPECT_EQ(keyNumbers.size(), 55u);
   for (DirectiveNumber n = GeneralSlots; n < EmptyKeySlot; ++n) {
     if (!keyNumbers.contains(n)) {
       SCOPED_TRACE(testing::Message() << "number " << n);

@@ -205,15 +205,16 @@ TEST(KeyDirectives, GroupsCoverTheirNumberRanges) {
       {140, 0},
       {141, 2},
       {155, 2},
-      {156, 0},
+      {157, 2},
+      {158, 0},
       {160, 0},
       {161, 3},
       {168, 3},
       {169, 0},
       {170, 0},
       {171, 4},
-      {181, 4},
-      {182, 0},
+      {182, 4},
+      {183, 0},
       {189, 0},
       {190, 0},
   };
@@ -260,6 +261,31 @@ TEST(KeyDirectives, NamesThePopupWindowKeysAsTheShellReadsThem) {
   EXPECT_EQ(row(163).name, "NormalPopupKey");
   EXPECT_EQ(row(163).description, "* Deassigns a popup window key");
   EXPECT_EQ(row(163).defaultKey, "<none>");
+}
+
+// The keys the 7.50 shell reads beyond the older table, each last in its group.
+TEST(KeyDirectives, HoldsTheKeysOfTheNewerShellAtTheEndOfTheirGroups) {
+  struct NewKey {
+    DirectiveNumber number;
+    std::string_view name;
+    int group;
+    std::string_view defaultKey;
+  };
+  constexpr NewKey newKeys[] = {
+      {156, "HelpWord",     2, "Ctrl-F1"},
+      {157, "RepeatFile",   2, "F12"    },
+      {182, "ListContinue", 4, "C"      },
+  };
+  for (const NewKey& k : newKeys) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(row(k.number).name, k.name);
+    EXPECT_EQ(row(k.number).group, k.group);
+    EXPECT_EQ(row(k.number).defaultKey, k.defaultKey);
+    EXPECT_FALSE(row(k.number).description.empty());
+  }
+  EXPECT_EQ(keyGroups[2].last, 157);
+  EXPECT_EQ(keyGroups[4].last, 182);
+  EXPECT_EQ(KeyDirectiveTable().size(), 55u);
 }
 
 class KeyAssignmentLists : public testing::Test {

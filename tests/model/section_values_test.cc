@@ -11,8 +11,8 @@
 namespace zel {
 namespace {
 
-constexpr DirectiveNumber StdColors = 91;
-constexpr DirectiveNumber InputColors = 84;
+constexpr DirectiveNumber StdColors = 95;
+constexpr DirectiveNumber InputColors = 88;
 constexpr DirectiveNumber History = 10;
 
 struct NumberCase {
@@ -121,7 +121,7 @@ TEST_F(SectionValues, ResetPutsColourFieldsToLightGreyOnBlackAndLeavesBoundsAlon
   ResetSectionValues(Primary);
   EXPECT_EQ(catalogue.minValue[StdColors], 7);
   EXPECT_EQ(catalogue.maxValue[StdColors], 0);
-  EXPECT_EQ(catalogue.minValue[History], 512);
+  EXPECT_EQ(catalogue.minValue[History], 256);
   EXPECT_EQ(catalogue.maxValue[History], 8192);
 }
 
@@ -196,7 +196,7 @@ TEST_F(SectionValues, ColourFieldsComeFromTheCurrentSectionOnlyAndTouchNoOtherKi
   EXPECT_EQ(catalogue.minValue[InputColors], 0);
   EXPECT_EQ(catalogue.maxValue[InputColors], 0);
 
-  EXPECT_EQ(catalogue.minValue[History], 512);
+  EXPECT_EQ(catalogue.minValue[History], 256);
   EXPECT_EQ(catalogue.maxValue[History], 8192);
   EXPECT_EQ(ValueOf(Primary, StdColors), "15 On 1");
 }

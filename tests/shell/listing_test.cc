@@ -24,9 +24,9 @@ TEST_F(Listing, FirstPageListsNumbersNamesValuesAndDefaults) {
   EXPECT_EQ(console_.Text(1, 4, 16), "4  AutoExecParms");
   EXPECT_EQ(console_.Text(70, 4, 3), "***");  // empty value, empty default
   EXPECT_EQ(console_.Text(1, 31, 7), "31  AmP");
-  for (int row = 25; row <= 30; ++row) {  // numbers without a name
-    EXPECT_EQ(console_.Row(row), std::string(80, ' ')) << "row " << row;
-  }
+  EXPECT_EQ(console_.Text(1, 25, 12), "25  Function");
+  EXPECT_EQ(console_.Text(1, 29, 15), "29  UMBFunction");
+  EXPECT_EQ(console_.Row(30), std::string(80, ' '));  // a number without a name
   for (int row = 41; row <= 50; ++row) {
     EXPECT_EQ(console_.Row(row), std::string(80, ' ')) << "row " << row;
     EXPECT_EQ(+console_.AttributeAt(1, row), 7);
@@ -50,14 +50,20 @@ TEST_F(Listing, TheMarkNeedsAnExactMatch) {
   EXPECT_EQ(console_.Text(70, 29, 3), "***");
 }
 
-TEST_F(Listing, PageThreeShowsRowsOneToElevenAndTwentyOneToThirtySix) {
+TEST_F(Listing, PageThreeShowsEveryRowButTheFourNumbersWithoutAName) {
   StartOn();
   Run("F7 Esc Esc");  // Esc does not leave early
-  EXPECT_EQ(console_.Text(1, 1, 9), "81  Brigh");
-  EXPECT_EQ(console_.Text(1, 11, 13), "91  StdColors");
-  EXPECT_EQ(console_.Text(1, 21, 15), "101  ClearKeyMa");
-  EXPECT_EQ(console_.Text(1, 36, 12), "116  Win95LF");
-  for (int row : {12, 13, 19, 20, 37, 40}) {
+  EXPECT_EQ(console_.Text(1, 1, 11), "81  PathExt");
+  EXPECT_EQ(console_.Text(1, 2, 13), "82  UnixPaths");
+  EXPECT_EQ(console_.Text(1, 5, 12), "85  BrightBG");
+  EXPECT_EQ(console_.Text(1, 15, 13), "95  StdColors");
+  EXPECT_EQ(console_.Text(1, 17, 15), "97  ClearKeyMap");
+  EXPECT_EQ(console_.Text(1, 32, 13), "112  Win95LFN");
+  EXPECT_EQ(console_.Text(1, 37, 19), "117  MaxLoadAddress");
+  EXPECT_EQ(console_.Text(30, 37, 20), std::string(20, ' '));  // unset, as its default
+  EXPECT_EQ(console_.Text(70, 37, 3), "***");
+  EXPECT_EQ(console_.Text(1, 39, 15), "119  ReserveTPA");
+  for (int row : {3, 4, 16, 40}) {
     EXPECT_EQ(console_.Row(row), std::string(80, ' ')) << "row " << row;
   }
 }

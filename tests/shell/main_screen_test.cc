@@ -27,7 +27,7 @@ constexpr std::string_view group1Text[50] = {
     "║▒▒║ EnvFree            = 128           (128 - 32767) ║▒▒║  Initialization  ║▒▒║",
     "║▒▒║ HelpOptions        =                             ║▒▒║   Config. 1/2    ║▒▒║",
     "║▒▒║ HelpPath           =                             ║▒▒║   Config. 2/2    ║▒▒║",
-    "║▒▒║ History            = 1024          (512 - 8192)  ║▒▒║      Color       ║▒▒║",
+    "║▒▒║ History            = 1024          (256 - 8192)  ║▒▒║      Color       ║▒▒║",
     "║▒▒║ INIQuery           = No            (Yes/No)      ║▒▒║     Advanced     ║▒▒║",
     "║▒▒║ InstallPath        =                             ║▒▒║                  ║▒▒║",
     "║▒▒║ LocalAliases       = Yes           (Yes/No)      ║▒▒╚══════════════════╝▒▒║",
@@ -42,11 +42,11 @@ constexpr std::string_view group1Text[50] = {
     "║▒▒║ UMBEnvironment     = No            (Yes/No/1..8) ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
     "║▒▒║ UMBHistory         = No            (Yes/No/1..8) ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
     "║▒▒║ UMBLoad            = No            (Yes/No/1..8) ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
-    "║▒▒║                                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
-    "║▒▒║                                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
-    "║▒▒║                                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
-    "║▒▒║                                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
-    "║▒▒║                                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
+    "║▒▒║ Function           = 1024          (256 - 32767) ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
+    "║▒▒║ HistLogOn          = No            (Yes/No)      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
+    "║▒▒║ LocalFunctions     = Yes           (Yes/No)      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
+    "║▒▒║ LogOn              = No            (Yes/No)      ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
+    "║▒▒║ UMBFunction        = No            (Yes/No/1..8) ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
     "║▒▒║                                                  ║▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒║",
     "║▒▒║                                                  ║▒▒╔ About ═══════════╗▒▒║",
     "║▒▒║                                                  ║▒▒║                  ║▒▒║",
@@ -94,11 +94,11 @@ constexpr std::string_view group1Attributes[50] = {
     "Ymmc55555555555555555555DD7777DDDDDDDDDD8888888888888Dc5mm55555555555555555555mY",
     "Ymmc55555555555555555555DD7777DDDDDDDDDD8888888888888Dc5mmmmmmmmmmmmmmmmmmmmmmmY",
     "Ymmc55555555555555555555DD7777DDDDDDDDDD8888888888888Dc5mmmmmmmmmmmmmmmmmmmmmmmY",
-    "Ymmc77777777777777777777777777777777777777777777777777c5mmmmmmmmmmmmmmmmmmmmmmmY",
-    "Ymmc77777777777777777777777777777777777777777777777777c5mmmmmmmmmmmmmmmmmmmmmmmY",
-    "Ymmc77777777777777777777777777777777777777777777777777c5mmmmmmmmmmmmmmmmmmmmmmmY",
-    "Ymmc77777777777777777777777777777777777777777777777777c5mmmmmmmmmmmmmmmmmmmmmmmY",
-    "Ymmc77777777777777777777777777777777777777777777777777c5mmmmmmmmmmmmmmmmmmmmmmmY",
+    "YmmcDDDDDDDDDDDDDDDDDDDDDD777777DDDDDDDD8888888888888Dc5mmmmmmmmmmmmmmmmmmmmmmmY",
+    "YmmcDDDDDDDDDDDDDDDDDDDDDD7777DDDDDDDDDD88888888DDDDDDc5mmmmmmmmmmmmmmmmmmmmmmmY",
+    "YmmcDDDDDDDDDDDDDDDDDDDDDD77777DDDDDDDDD88888888DDDDDDc5mmmmmmmmmmmmmmmmmmmmmmmY",
+    "Ymmc55555555555555555555DD7777DDDDDDDDDD88888888DDDDDDc5mmmmmmmmmmmmmmmmmmmmmmmY",
+    "Ymmc55555555555555555555DD7777DDDDDDDDDD8888888888888Dc5mmmmmmmmmmmmmmmmmmmmmmmY",
     "Ymmc77777777777777777777777777777777777777777777777777c5mmmmmmmmmmmmmmmmmmmmmmmY",
     "Ymmc77777777777777777777777777777777777777777777777777c5mgWWWWWWWggggggggggggmmY",
     "Ymmc77777777777777777777777777777777777777777777777777c5mg000000000000000000g5mY",
@@ -216,10 +216,11 @@ TEST_F(MainScreen, ShorterGroupAfterALongerOneLeavesNoRowsBehind) {
   Run("Right");  // Config. 1/2, 29 rows
   ASSERT_EQ(groupCount, 29);
   EXPECT_EQ(console_.Text(5, 33, 20), " LineInput          ");
-  Run("Right");  // Config. 2/2, 14 rows
-  ASSERT_EQ(groupCount, 14);
+  Run("Right");  // Config. 2/2, 22 rows
+  ASSERT_EQ(groupCount, 22);
   EXPECT_EQ(console_.Text(6, 3, 25), " Config. Directives 2/2  ");
-  for (int row = 19; row <= 37; ++row) {
+  EXPECT_EQ(console_.Text(5, 26, 20), " UnixPaths          ");
+  for (int row = 27; row <= 37; ++row) {
     EXPECT_EQ(console_.Text(5, row, 50), std::string(50, ' ')) << "row " << row;
     for (int column = 5; column <= 54; ++column) {
       ASSERT_EQ(+console_.AttributeAt(column, row), 7) << Where(column, row);
@@ -228,6 +229,40 @@ TEST_F(MainScreen, ShorterGroupAfterALongerOneLeavesNoRowsBehind) {
   EXPECT_EQ(console_.Text(59, 13, 18), "   Config. 2/2    ");
   EXPECT_EQ(+console_.AttributeAt(59, 13), 59);
   EXPECT_EQ(+console_.AttributeAt(59, 12), 12);
+}
+
+// The rows of the newer shell's directives follow the rows before them on their pages, each
+// with its default in grey and its range label.
+TEST_F(MainScreen, ShowsTheNewerDirectivesAfterTheRowsOfTheirPage) {
+  struct Row {
+    int group, row;
+    std::string_view text;  // from column 5: name, "=", value, range label
+  };
+  // clang-format off
+  constexpr Row rows[] = {
+    {3, 14, " Win95SFNSearch     = Yes           (Yes/No)      "},
+    {3, 15, " CompleteHidden     = No            (Yes/No)      "},
+    {3, 17, " HistDups           = Off           (Off/Fst/Last)"},
+    {3, 18, " ListRowStart       = 1             (0 - 65535)   "},
+    {3, 20, " Mouse              = Auto          (Yes/No/Auto) "},
+    {3, 22, " UnixPaths          = No            (Yes/No)      "},
+    {5, 16, " Win95LFN           = Yes           (Yes/No)      "},
+    {5, 17, " ChangeTitle        = Yes           (Yes/No)      "},
+    {5, 21, " MaxLoadAddress     =               (256 - 768)   "},
+    {5, 23, " ReserveTPA         = Yes           (Yes/No)      "},
+  };
+  // clang-format on
+  StartOn();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "group " << r.group << " row " << r.row);
+    Run("Right*" + std::to_string(r.group - 1));
+    EXPECT_EQ(console_.Text(5, r.row + 4, 50), r.text);
+    EXPECT_EQ(+console_.AttributeAt(27, r.row + 4), 7);  // the default, grey
+    Run("Left*4");
+  }
+  Run("Right*4");
+  EXPECT_EQ(groupCount, 23);
+  EXPECT_EQ(console_.Text(5, 28, 50), std::string(50, ' '));  // below the last row
 }
 
 TEST_F(MainScreen, DescriptionLineIsCentredOverTheFrameAndLongOnesSpill) {
@@ -281,9 +316,9 @@ TEST_F(MainScreen, ALongValueShowsItsFirst22Characters) {
 
 TEST_F(MainScreen, ColorValuesAreShownInTheirOwnColours) {
   StartOn();
-  CurrentValue(84) = "15 On 1";
-  CurrentValue(86) = "14 On 12";
-  CurrentValue(82) = "";
+  CurrentValue(88) = "15 On 1";   // InputColors
+  CurrentValue(90) = "14 On 12";  // ListColors
+  CurrentValue(86) = "";          // CDDWinColors
   ApplySectionDisplay();
   Run("Right*3");
   EXPECT_EQ(console_.Text(27, 8, 9), "15 On 1  ");

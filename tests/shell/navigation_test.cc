@@ -18,17 +18,17 @@ struct MoveCase {
 // clang-format off
 constexpr MoveCase moveCases[] = {
 // group start keys                   row  group
-  {1,  1,  "Up",                      24,  1},  // Up on row 1 wraps to the last row
-  {1,  24, "Down",                    1,   1},  // Down on the last row wraps to row 1
+  {1,  1,  "Up",                      29,  1},  // Up on row 1 wraps to the last row
+  {1,  29, "Down",                    1,   1},  // Down on the last row wraps to row 1
   {1,  2,  "PgUp",                    1,   1},  // PgUp stops at row 1
   {1,  5,  "PgUp",                    2,   1},
-  {1,  22, "PgDn",                    24,  1},  // PgDn stops at the last row
+  {1,  27, "PgDn",                    29,  1},  // PgDn stops at the last row
   {1,  20, "PgDn",                    23,  1},
   {2,  10, "Home",                    1,   2},
   {2,  3,  "End",                     29,  2},
-  {3,  14, "Down",                    1,   3},
+  {3,  22, "Down",                    1,   3},
   {4,  1,  "Up",                      11,  4},
-  {5,  16, "PgDn",                    16,  5},
+  {5,  22, "PgDn",                    23,  5},
   {1,  5,  "Left",                    5,   1},  // no group before the first
   {5,  3,  "Right",                   3,   5},  // none after the last
   {1,  5,  "Right",                   1,   2},  // every group starts on row 1
@@ -107,6 +107,12 @@ constexpr EditCase editCases[] = {
   {4,  2,  "Up Enter",          "15",          true },  // Color, from 0 on 0 (empty value)
   {4,  3,  "Esc",               "",            false},  // ColorDir: that screen's business
   {2,  22, "",                  "",            false},  // FileCompletion: nothing
+  {3,  17, "",                  "First",       true },  // OffFirstLast
+  {3,  18, "6 5 5 3 5 Enter",   "65535",       true },  // Number: past 16 bits
+  {5,  21, "6 4 0 Enter",       "640",         true },  // OptionalNumber: a number states it
+  {5,  21, "Enter",             "",            false},  // ... nothing typed leaves it unset
+  {5,  21, "1 0 2 4 Enter",     "",            false},  // ... 102 (three digits) is refused
+  {5,  21, "7 6 9 Enter",       "",            false},  // ... and so is 769
 };
 // clang-format on
 
@@ -124,6 +130,21 @@ TEST_F(Navigation, EnterOpensTheEditorOfTheDirectivesKind) {
     // The next pass drew the value and its two blanks.
     EXPECT_EQ(console_.Text(27, c.row + 4, static_cast<int>(c.value.size()) + 2),
               std::string(c.value) + "  ");
+  }
+}
+
+// Del and Esc unset an optional number: it shows empty, and a save writes no line for it.
+TEST_F(Navigation, DelAndEscUnsetAnOptionalNumber) {
+  for (std::string_view reset : {"Del", "Esc"}) {
+    SCOPED_TRACE(reset);
+    FreshProcess();
+    StartOn("[Primary]\r\nMaxLoadAddress = 640\r\n");
+    ASSERT_EQ(ValueOf(Primary, 117), "640");
+    Run("Right*4 Down*20 " + std::string(reset));
+    EXPECT_EQ(ValueOf(Primary, 117), "");
+    EXPECT_FALSE(ValueOf(Primary, 117).stated());
+    EXPECT_EQ(console_.Text(26, 25, 6), std::string(6, ' '));
+    EXPECT_TRUE(modified);
   }
 }
 

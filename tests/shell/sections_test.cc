@@ -103,13 +103,13 @@ TEST_F(Sections, ResetItemBlanksTheOldValueByItsKind) {
 
 TEST_F(Sections, ResetOfAColorValueSetsItsFieldsToSevenOnZero) {
   StartOn();
-  CurrentValue(84) = "15 On 1";
+  CurrentValue(88) = "15 On 1";  // InputColors
   ApplySectionDisplay();
-  ASSERT_EQ(catalogue.minValue[84], 15);
+  ASSERT_EQ(catalogue.minValue[88], 15);
   Run("Right*3 Down*3 Del");
-  EXPECT_EQ(CurrentValue(84), "");
-  EXPECT_EQ(catalogue.minValue[84], 7);
-  EXPECT_EQ(catalogue.maxValue[84], 0);
+  EXPECT_EQ(CurrentValue(88), "");
+  EXPECT_EQ(catalogue.minValue[88], 7);
+  EXPECT_EQ(catalogue.maxValue[88], 0);
   EXPECT_EQ(+console_.AttributeAt(27, 8), 7);
 }
 
@@ -125,15 +125,15 @@ TEST_F(Sections, DelOnColorDirLeavesTheGroupsAndTexts) {
 
 TEST_F(Sections, F9KeepsGroupAndRowAndRecomputesTheColourFields) {
   StartOn();
-  ValueOf(Primary, 82) = "15 On 1";
-  ValueOf(Secondary, 82) = "7";
+  ValueOf(Primary, 86) = "15 On 1";  // CDDWinColors
+  ValueOf(Secondary, 86) = "7";
   ApplySectionDisplay();
   Run("Right*3 Down F9");
   EXPECT_EQ(currentSection, Secondary);
   EXPECT_EQ(currentGroup, 4);
   EXPECT_EQ(cursorRow, 2);
-  EXPECT_EQ(catalogue.minValue[82], 7);
-  EXPECT_EQ(catalogue.maxValue[82], 0);
+  EXPECT_EQ(catalogue.minValue[86], 7);
+  EXPECT_EQ(catalogue.maxValue[86], 0);
   EXPECT_EQ(console_.Text(27, 6, 3), "7  ");
   EXPECT_EQ(+console_.AttributeAt(27, 6), 7);
   EXPECT_EQ(+console_.AttributeAt(59, 22), 7);   // Primary

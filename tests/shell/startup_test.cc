@@ -78,8 +78,8 @@ TEST_F(StartUpTest, LoadsBothSectionsAndClearsModified) {
   EXPECT_FALSE(modified);
   EXPECT_EQ(currentSection, Primary);
   EXPECT_EQ(console_.bitSeven(), BitSeven::BrightBackground);
-  EXPECT_EQ(catalogue.minValue[91], 15);
-  EXPECT_EQ(catalogue.maxValue[91], 1);
+  EXPECT_EQ(catalogue.minValue[95], 15);
+  EXPECT_EQ(catalogue.maxValue[95], 1);
   // The first main screen, with the loaded value in the group colour.
   Run("");
   EXPECT_EQ(console_.Text(27, 14, 6), "2048  ");
@@ -276,7 +276,7 @@ TEST_F(Check, PrintsFileLineMessageAndWritesNothing) {
       {"History=2048\r\n",                    "",                                                      0},
       {"History=02048\r\n",                   "1: note: History: a save writes the value as '2048'\n", 0},
       {"History=2048\r\nHistory=100\x1b\r\n",
-       "2: History: '100\\x1B' is not a number from 512 to 8192; zel keeps the earlier '2048', "
+       "2: History: '100\\x1B' is not a number from 256 to 8192; zel keeps the earlier '2048', "
        "and a save drops this line\n",                                                                 1},
       {"\r\nHistory=2048\r\n",
        " note: 1 comment line not kept by a save (comments, blank lines, lines "
