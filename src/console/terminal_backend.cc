@@ -196,6 +196,7 @@ class TerminalBackend final : public ConsoleBackend {
   TerminalBackend();
   void Show(const TextMemory& cells) override;
   KeyStroke NextKeyStroke() override;
+  void SetCursor(CursorState cursor) override { cursor_ = cursor; }
   void SetBitSeven(BitSeven meaning) override;
   void Suspend() override;
   void EnterFullScreen() override;
@@ -211,6 +212,7 @@ class TerminalBackend final : public ConsoleBackend {
   void ReadSize();
   void Paint();
   void ShowSizeNotice();
+  void AppendCursor(std::string& out);
   bool TooSmall() const { return columns_ < ScreenColumns || rows_ < ScreenRows; }
 
   KeyDecoder decoder_;
@@ -227,6 +229,10 @@ class TerminalBackend final : public ConsoleBackend {
   int startColumns_ = 0;
   int startRows_ = 0;
   std::string out_;
+  // The cursor the program asks for, and what the terminal was last sent of it.
+  CursorState cursor_{};
+  bool cursorShown_ = false;
+  CursorStyle shapeSent_ = CursorStyle::Hidden;  // Hidden: no shape sent since Enter
 };
 
 TerminalBackend::TerminalBackend() {
@@ -336,6 +342,8 @@ void TerminalBackend::Enter(bool probe) {
   active_ = true;
   renderer_.Invalidate();
   noticeShown_ = false;
+  cursorShown_ = false;
+  shapeSent_ = CursorStyle::Hidden;
 }
 
 // Asks for the kitty protocol's flags, then for the device attributes, which every terminal
@@ -442,8 +450,38 @@ void TerminalBackend::ShowSizeNotice() {
     out += "\x1b[" + std::to_string(i + 1) + "H";
     out += lines[i].substr(0, static_cast<size_t>(columns_));
   }
+  // DECTCEM off: no entry field's cursor over the notice
+  out += "\x1b[?25l";
+  cursorShown_ = false;
   WriteAll(ttyOut, out);
   renderer_.Invalidate();
+}
+
+// The cursor at an entry field's insertion point, in its shape, or hidden again.
+void TerminalBackend::AppendCursor(std::string& out) {
+  if (cursor_.style == CursorStyle::Hidden) {
+    if (cursorShown_) {
+      // DECTCEM off
+      out += "\x1b[?25l";
+      cursorShown_ = false;
+    }
+    return;
+  }
+  renderer_.MoveCursorTo((cursor_.row - 1) * ScreenColumns + cursor_.column - 1, out);
+  if (shapeSent_ != cursor_.style) {
+    if (shapeSent_ == CursorStyle::Hidden) {
+      // DECSCUSR 0: the terminal's own cursor shape back when leaving
+      PushUndo("\x1b[0 q");
+    }
+    // DECSCUSR 6: a steady bar for inserting, 2: a steady block for overwriting
+    out += cursor_.style == CursorStyle::Insert ? "\x1b[6 q" : "\x1b[2 q";
+    shapeSent_ = cursor_.style;
+  }
+  if (!cursorShown_) {
+    // DECTCEM on
+    out += "\x1b[?25h";
+    cursorShown_ = true;
+  }
 }
 
 void TerminalBackend::Paint() {
@@ -456,6 +494,7 @@ void TerminalBackend::Paint() {
   }
   out_.clear();
   renderer_.Render(*cells_, out_);
+  AppendCursor(out_);
   WriteAll(ttyOut, out_);
 }
 

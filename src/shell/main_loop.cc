@@ -31,6 +31,11 @@ namespace {
 
 constexpr int ValueColumn = 27;
 
+// A typed text value may fill the shell's line after "Name = ".
+int TypedValueRoom(DirectiveNumber n) {
+  return ShellLineLimit - static_cast<int>(DirectiveName(n).size()) - 3;
+}
+
 constexpr bool IsFunctionKey(int key) { return key >= scan::F1 && key <= scan::F10; }
 
 // The cursor row after the key with this scan code; Up and Down wrap, the others stop.
@@ -213,13 +218,12 @@ void DrawDirectiveRows(int foreground, int background) {
 }
 
 void DrawDescriptionLine() {
-  WriteAt(17, 50, std::string(46, ' '), 27);
-  std::string d = TakeDescriptionNote();
-  if (d.empty()) {
-    d = DirectiveDescription(groupBase + cursorRow);
+  const std::string note = TakeDescriptionNote();
+  if (note.empty()) {
+    DrawDescriptionText(DirectiveDescription(groupBase + cursorRow));
+  } else {
+    DrawDescriptionText(note, true);
   }
-  const int halfUp = static_cast<int>((d.size() + 1) / 2);
-  WriteAt(39 - halfUp, 50, " " + d + " ", 27);
 }
 
 void EditDirectiveUnderCursor() {
@@ -261,7 +265,8 @@ void EditDirectiveUnderCursor() {
     case ValueKind::Text: {
       // Nothing typed keeps the value, as in a number field; Del or Esc on the main screen
       // resets it.
-      const std::string typed = TextField(ValueColumn, row, 22);
+      const std::string typed =
+          TextField(ValueColumn, row, ShownValueLength, TypedValueRoom(n), DirectiveName(n));
       WriteAt(ValueColumn, row, std::string(23, ' '), 7);
       if (!typed.empty()) {
         v = typed;
