@@ -3,6 +3,7 @@
 // on the one line the shell reads.
 #include "colordir/colordir_screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -255,10 +256,10 @@ void DeleteExtension() {
   modified = true;
 }
 
-ColorPair ChooseGroupColor() {
+std::optional<ColorPair> ChooseGroupColor() {
   DrawWindow(29, 14, 50, 42, 0, 14, 5, "Choose Color");
   const ColorDirGroup& group = GroupAt(cursorGroup);
-  const ColorPair chosen = ChooseColor({group.foreground, group.background});
+  const std::optional<ColorPair> chosen = ChooseColor({group.foreground, group.background});
   DrawColorDirFrame();
   return chosen;
 }
@@ -284,6 +285,9 @@ KeyResult OnColorDirKey(KeyCode code) {
     TypeExtensions();
     modified = true;
     return KeyResult::Redraw;
+  }
+  if (c == ascii::Esc) {
+    return KeyResult::Leave;  // as F6
   }
   if (c != 0) {
     return KeyResult::Stay;
@@ -331,13 +335,14 @@ KeyResult OnColorDirKey(KeyCode code) {
     case scan::F10:
       PreviewColorDir();
       return KeyResult::Redraw;
-    case scan::F1: {
-      const ColorPair chosen = ChooseGroupColor();
-      GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
-      GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
-      modified = true;
+    case scan::F1:
+      // Esc in the chooser keeps the group's colours.
+      if (const std::optional<ColorPair> chosen = ChooseGroupColor()) {
+        GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen->foreground);
+        GroupAt(cursorGroup).background = static_cast<int8_t>(chosen->background);
+        modified = true;
+      }
       return KeyResult::Redraw;
-    }
     case scan::F6:
       return KeyResult::Leave;
     default:

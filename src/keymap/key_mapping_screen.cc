@@ -203,6 +203,7 @@ KeyResult OnDirectiveKey(KeyCode key) {
   KeyMappingScreen& s = keyMappingScreen;
   switch (key) {
     case Extended(scan::F5):
+    case ascii::Esc:
       return KeyResult::LeaveScreen;
     case ascii::Tab:
       return SwitchTo(KeyListWindowActive);
@@ -276,6 +277,7 @@ KeyResult OnKeyListKey(KeyCode key) {
       }
       return KeyResult::Redraw;
     case Extended(scan::F5):
+    case ascii::Esc:
       return KeyResult::LeaveScreen;
     case Extended(scan::F1):
       ShowHelpOf(list.rows[list.cursor].directive);

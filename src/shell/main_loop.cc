@@ -254,9 +254,11 @@ void EditDirectiveUnderCursor() {
       modified = true;
       break;
     case ValueKind::Color:
-      EditColorValue();
+      // Esc in the chooser changes nothing.
+      if (EditColorValue()) {
+        modified = true;
+      }
       DrawAboutBox();
-      modified = true;
       break;
     case ValueKind::Character:
       v = CharacterField(ValueColumn, row);

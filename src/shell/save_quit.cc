@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "inifile/ini_file.h"
@@ -145,6 +146,7 @@ void QuitCommand() {
         ExitProgram();
       case 'c':
       case 'C':
+      case ascii::Esc:  // Esc is Cancel too
         asking = false;
         break;
       default:

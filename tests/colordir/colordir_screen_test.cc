@@ -52,6 +52,19 @@ class ColorDirScreenTest : public ::testing::Test {
   HeadlessConsole console_;
 };
 
+TEST_F(ColorDirScreenTest, EscLeavesAsF6DoesAndKeepsColoursWhenItLeavesTheChooser) {
+  Load("EXE COM:RED");
+  console_.Push(Keys("F1 Up Esc Esc"));
+  ColorDirScreen();  // the second Esc leaves the screen
+  EXPECT_EQ(console_.KeysLeft(), 0u);
+  EXPECT_EQ(Group(1).foreground, 4);
+  EXPECT_EQ(Group(1).background, 0);
+  EXPECT_FALSE(modified);
+  // While an extension is typed, Esc empties the field and leaves nothing.
+  Run("Right Right Enter d o Esc b a t Enter Enter");
+  EXPECT_EQ(Built(), "EXE COM BAT:4;");
+}
+
 TEST_F(ColorDirScreenTest, EmptyTableShowsTheFreeRowAndAZeroCounter) {
   Run("", false);
   EXPECT_EQ(console_.Text(6, 5, 3), "1 -");

@@ -431,7 +431,7 @@ TEST_F(KeyMappingScreenTest, TheKeyThatEndsTheLegendIsConsumed) {
 TEST_F(KeyMappingScreenTest, KeysWithoutAMeaningChangeNothing) {
   RunOpen("");
   const TextMemory opened = Screen();
-  RunOpen("Esc a Home End Ins Del Ctrl-A Alt-X F2 F10 PgUp PgDn Bksp");
+  RunOpen("F3 a Home End Ins Del Ctrl-A Alt-X F2 F10 PgUp PgDn Bksp");
   EXPECT_EQ(Screen().cells, opened.cells);
   EXPECT_EQ(keyMappingScreen.selection, 1);
   EXPECT_FALSE(modified);
@@ -440,10 +440,27 @@ TEST_F(KeyMappingScreenTest, KeysWithoutAMeaningChangeNothing) {
   Fill(Primary, 3);
   RunOpen("Tab Down");
   const TextMemory inList = Screen();
-  RunOpen("Esc a Home End Ins Ctrl-C PgUp PgDn Alt-X F2 Space");
+  RunOpen("F3 a Home End Ins Ctrl-C PgUp PgDn Alt-X F2 Space");
   EXPECT_EQ(Screen().cells, inList.cells);
   EXPECT_EQ(List().cursor, 2);
   EXPECT_FALSE(modified);
+}
+
+TEST_F(KeyMappingScreenTest, EscLeavesFromEitherWindowButIsCapturedOrTypedAsAKey) {
+  Run("Down Esc");
+  EXPECT_EQ(commandKey, command::KeyMapping);
+  EXPECT_EQ(keyMappingScreen.selection, 2);
+  Fresh();
+  Fill(Primary, 3);
+  Run("Tab Down Esc");
+  EXPECT_EQ(keyMappingScreen.activeWindow, KeyListWindowActive);
+  EXPECT_EQ(List().cursor, 2);
+  // At "<Press Key>" Esc is the key bound; in a typed name it empties the text.
+  Fresh();
+  Run("Enter Esc Ctrl-Enter a Esc b Enter Esc");
+  EXPECT_EQ(List().count, 2);
+  EXPECT_EQ(List().rows[1].keyText.view(), "Esc");
+  EXPECT_EQ(List().rows[2].keyText.view(), "b");
 }
 
 TEST_F(KeyMappingScreenTest, CtrlCInTheDirectiveWindowIsTheBreak) {
