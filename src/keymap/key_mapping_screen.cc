@@ -161,11 +161,12 @@ void SwitchKeyListSection() {
   DrawKeyListContents();
 }
 
+// Left and Right move to the neighbouring column on the same row, or on its last row when
+// it is shorter.
 void ChangeGroup(int step) {
   KeyMappingScreen& s = keyMappingScreen;
-  s.groupSelection[s.activeGroup] = s.selection;
   s.activeGroup = (s.activeGroup - 1 + step + KeyGroupCount) % KeyGroupCount + 1;
-  s.selection = s.groupSelection[s.activeGroup];
+  s.selection = std::min(s.selection, keyGroups[s.activeGroup].count);
 }
 
 // What a key did in one of the two windows.

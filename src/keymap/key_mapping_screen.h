@@ -16,8 +16,7 @@ struct KeyMappingScreen {
   int activeWindow = 0;  // 0 directive window, 1 key list window
   int activeGroup = 1;   // 1..4
   int selection = 1;     // position of the selected directive within activeGroup
-  int groupSelection[KeyGroupCount + 1] = {1, 1, 1, 1, 1};  // [1..4], on leaving a group
-  int page = 0;                                             // 0..2, follows the list's cursor
+  int page = 0;          // 0..2, follows the list's cursor
 };
 extern KeyMappingScreen keyMappingScreen;
 

@@ -127,13 +127,15 @@ constexpr DirectiveMove directiveMoves[] = {
   {"Left Down*30",                  4,    11,       181},
   {"Right Down*30",                 2,    15,       155},
   {"Right Right Down*30",           3,    8,        168},
-  {"Down*2 Right Down Left",        1,    3,        123},
-  {"Down*2 Right Down Left Right",  2,    2,        142},
+  {"Down*2 Right Down Left",        1,    4,        124},
+  {"Down*2 Right Down Left Right",  2,    4,        144},
   {"Down*2 Left*4",                 1,    3,        123},
+  {"Down*17 Right Right",           3,    8,        168},  // the last row of a shorter column
+  {"Down*17 Left Right",            1,    11,       131},
 };
 // clang-format on
 
-TEST_F(KeyMappingScreenTest, DirectiveWindowMovesWrapGroupsClampRowsAndRememberEachGroup) {
+TEST_F(KeyMappingScreenTest, DirectiveWindowMovesWrapGroupsAndKeepTheRowWhereItExists) {
   constexpr int columns[] = {0, 7, 24, 41, 58};
   constexpr TextAttribute selectedAttributes[] = {0, 94, 78, 62, 46};
   for (const DirectiveMove& m : directiveMoves) {
@@ -171,7 +173,7 @@ TEST_F(KeyMappingScreenTest, SelectionSurvivesLeavingAndReturnsTheMainScreen) {
   EXPECT_EQ(left.cells, Screen().cells) << "the main screen is drawn";
   Run("Down Left F5");
   EXPECT_EQ(keyMappingScreen.activeGroup, 1);
-  EXPECT_EQ(keyMappingScreen.selection, 1);
+  EXPECT_EQ(keyMappingScreen.selection, 3);
   Run("Right F5");
   EXPECT_EQ(keyMappingScreen.selection, 3);
 }
@@ -444,6 +446,16 @@ TEST_F(KeyMappingScreenTest, KeysWithoutAMeaningChangeNothing) {
   EXPECT_EQ(Screen().cells, inList.cells);
   EXPECT_EQ(List().cursor, 2);
   EXPECT_FALSE(modified);
+}
+
+TEST_F(KeyMappingScreenTest, ABindingKeepsTheDirectiveSelectedAndLeftKeepsItsRow) {
+  RunOpen("Right Down*5 Enter F2");
+  EXPECT_EQ(SelectedDirective(), 146);  // Help
+  EXPECT_EQ(console_.AttributeAt(24, 10), 78);
+  EXPECT_EQ(List().rows[1].keyText.view(), "F2");
+  RunOpen("Left");
+  EXPECT_EQ(SelectedDirective(), 126);  // DelWordLeft, on the same row
+  EXPECT_EQ(console_.AttributeAt(7, 10), 94);
 }
 
 TEST_F(KeyMappingScreenTest, EscLeavesFromEitherWindowButIsCapturedOrTypedAsAKey) {
