@@ -31,6 +31,25 @@ constexpr TextAttribute CursorTyping = 12;
 int cursorGroup = 1;
 int cursorSlot = 1;
 
+// A note on row 46 of the Extensions window, below the legend, until the next key.
+constexpr int NoteRow = 46;
+constexpr int NoteWidth = 71;
+bool noteShown = false;
+
+void ShowNote(const std::string& note) {
+  std::string line(NoteWidth, ' ');
+  line.replace((NoteWidth - note.size()) / 2, note.size(), note);
+  WriteAt(4, NoteRow, line, 14);
+  noteShown = true;
+}
+
+void ClearNote() {
+  if (noteShown) {
+    WriteAt(4, NoteRow, std::string(NoteWidth, ' '), 0);
+    noteShown = false;
+  }
+}
+
 ColorDirTable& Table() { return colorDirTables[currentSection]; }
 ColorDirGroup& GroupAt(int g) { return Table().groups[g]; }
 bool IsFreeRow(int g) { return g == Table().groupsInUse + 1; }
@@ -197,6 +216,9 @@ void TypeExtensions() {
     }
     if (!r.empty()) {
       group.extensions[cursorSlot] = r;
+      if (const int other = OtherGroupWithExtension(Table(), r, g)) {
+        ShowNote(r + " is also in group " + std::to_string(other));
+      }
     }
     ++cursorSlot;
     WriteAt(5 * cursorSlot + 1, g + 4, FreeSlot, 0);
@@ -355,10 +377,13 @@ KeyResult OnColorDirKey(KeyCode code) {
 void ColorDirScreen() {
   cursorGroup = 1;
   cursorSlot = 1;
+  noteShown = false;
   DrawColorDirFrame();
   DrawColorDirTable(BrowsingCursor());
   for (;;) {
-    switch (OnColorDirKey(ReadKeyCode())) {
+    const KeyCode key = ReadKeyCode();
+    ClearNote();
+    switch (OnColorDirKey(key)) {
       case KeyResult::Stay:
         break;
       case KeyResult::Redraw:

@@ -1,6 +1,8 @@
 // The key mapping screen (F5).
 #pragma once
 
+#include <string>
+
 #include "model/directive_catalogue.h"
 #include "model/key_directives.h"
 
@@ -40,6 +42,10 @@ KeyRowPlace KeyRowPlaceOf(int listRow, int page);
 // Page label, section label, [cursor/count], the 40 rows of the page, and the bottom and
 // default lines of the row under the cursor.
 void DrawKeyListContents();
+// The bottom line shows this note instead of a description until the next key of the screen
+// ("Ctrl-K is also DelToEnd").
+void NoteOnBottomLine(std::string note);
+
 // The four directive columns with the selection, its description (directive window active)
 // and its default key.
 void DrawDirectiveContents();

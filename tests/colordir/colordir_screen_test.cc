@@ -65,6 +65,17 @@ TEST_F(ColorDirScreenTest, EscLeavesAsF6DoesAndKeepsColoursWhenItLeavesTheChoose
   EXPECT_EQ(Built(), "EXE COM BAT:4;");
 }
 
+TEST_F(ColorDirScreenTest, AnExtensionAlreadyInAnotherGroupIsNamedUntilTheNextKey) {
+  Load("EXE COM:RED;BAT:BLU");
+  Run("Down Right Enter c o m Enter Enter", false);
+  EXPECT_EQ(Built(), "EXE COM:4;BAT COM:1;");  // stored all the same
+  EXPECT_NE(console_.Text(4, 46, 71).find("COM is also in group 1"), std::string::npos)
+      << console_.Text(4, 46, 71);
+  EXPECT_EQ(console_.AttributeAt(39, 46), 14);
+  Run("Left", false);
+  EXPECT_EQ(console_.Text(4, 46, 71), std::string(71, ' '));
+}
+
 TEST_F(ColorDirScreenTest, EmptyTableShowsTheFreeRowAndAZeroCounter) {
   Run("", false);
   EXPECT_EQ(console_.Text(6, 5, 3), "1 -");

@@ -458,6 +458,24 @@ TEST_F(KeyMappingScreenTest, ABindingKeepsTheDirectiveSelectedAndLeftKeepsItsRow
   EXPECT_EQ(console_.AttributeAt(7, 10), 94);
 }
 
+TEST_F(KeyMappingScreenTest, AKeyAnotherDirectiveHasIsNamedOnTheBottomLineUntilTheNextKey) {
+  // DelToEnd (row 5) gets Ctrl-K, then DelWordLeft (row 6) too, captured and then typed.
+  RunOpen("Down*4 Enter Ctrl-K Down Enter Ctrl-K");
+  EXPECT_EQ(List().count, 2);  // the binding is made all the same
+  EXPECT_NE(console_.Row(50).find("Ctrl-K is also DelToEnd"), std::string::npos)
+      << console_.Row(50);
+  RunOpen("Up");
+  EXPECT_EQ(console_.Row(50).find("is also"), std::string::npos);
+  RunOpen("Down Ctrl-Enter c t r l - k Enter");
+  EXPECT_NE(console_.Row(50).find("ctrl-k is also DelToEnd"), std::string::npos)
+      << console_.Row(50);
+  // Re-keying a row in the key list says so as well.
+  RunOpen("Tab Up Up Enter Ctrl-K");
+  EXPECT_NE(console_.Row(50).find("Ctrl-K is also DelWordLeft"), std::string::npos)
+      << console_.Row(50);
+  EXPECT_EQ(List().rows[1].keyText.view(), "Ctrl-K");
+}
+
 TEST_F(KeyMappingScreenTest, EscLeavesFromEitherWindowButIsCapturedOrTypedAsAKey) {
   Run("Down Esc");
   EXPECT_EQ(commandKey, command::KeyMapping);
