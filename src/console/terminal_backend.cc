@@ -14,7 +14,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -218,7 +217,6 @@ class TerminalBackend final : public ConsoleBackend {
   KeyDecoder decoder_;
   ScreenRenderer renderer_;
   const TextMemory* cells_ = nullptr;
-  std::deque<KeyStroke> held_;
   bool active_ = false;
   bool kitty_ = false;
   bool probed_ = false;
@@ -505,11 +503,6 @@ void TerminalBackend::Show(const TextMemory& cells) {
 
 KeyStroke TerminalBackend::NextKeyStroke() {
   while (true) {
-    if (!TooSmall() && !held_.empty()) {
-      const KeyStroke key = held_.front();
-      held_.pop_front();
-      return key;
-    }
     if (const auto key = decoder_.Take()) {
       if (!TooSmall() || !active_) {
         return *key;
@@ -521,8 +514,7 @@ KeyStroke TerminalBackend::NextKeyStroke() {
         Suspend();
         continue;
       }
-      held_.push_back(*key);
-      continue;
+      continue;  // typed blind under the notice: dropped, not kept for the screen
     }
     const auto wait = decoder_.TimeToDecide();
     ReadInput(wait ? *wait : milliseconds{-1});
