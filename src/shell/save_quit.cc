@@ -15,6 +15,7 @@
 #include "model/section_values.h"
 #include "screen/main_screen.h"
 #include "screen/screen_state.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
 
 namespace zel {
@@ -96,10 +97,13 @@ bool SaveOrSayWhyNot() {
     reason = LongLineMessage(*line);
   } else if (const std::optional<KeyOverflow> overflow = FindKeyOverflow()) {
     reason = KeyOverflowMessage(*overflow);
-  } else if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
-    reason = NotSavedMessage(*failure);
   } else {
-    return true;
+    const std::optional<IoFailure> failure = WriteIniFile(iniPath);
+    DrawDescriptionLine();  // over the writer's "Saving...", which is over now
+    if (!failure) {
+      return true;
+    }
+    reason = NotSavedMessage(*failure);
   }
   DrawMessageWindow(reason);
   ReadKeyCode();

@@ -60,6 +60,9 @@ TEST_F(SaveQuit, AltSWritesTheFileAndConfirmsUntilAnyKey) {
   modified = true;
   Run("Down*3 Alt-S");
   ExpectMessageWindow(SavedLine);
+  // The writer's "Saving..." is gone from the description line once the box opens.
+  EXPECT_EQ(TextAt(17, 50, 46).find("Saving"), std::string::npos) << TextAt(17, 50, 46);
+  EXPECT_NE(TextAt(17, 50, 46).find(DirectiveDescription(4)), std::string::npos);
   EXPECT_FALSE(modified);
   EXPECT_NE(Contents(IniPath()).find("Alias = 2048"), std::string::npos);
   EXPECT_EQ(Contents(BackupFile()), "[Primary]\r\nHistory=2048\r\n");
