@@ -3,6 +3,7 @@
 // on the one line the shell reads.
 #include "colordir/colordir_screen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,9 +159,12 @@ std::string ExtensionField(int column, int row, std::string start) {
     if (!s.empty()) {
       WriteAt(column, row, s, 28);
     }
+    ShowCursorAt(column + std::min(static_cast<int>(s.size()), FreeSlotWidth - 1), row,
+                 CursorStyle::Insert);
     const KeyCode code = ReadKeyCode();
     const uint8_t c = CharOf(code);
     if (c == ascii::Enter) {
+      HideCursor();
       return s;
     }
     if (c == ascii::Backspace) {
@@ -176,6 +180,7 @@ std::string ExtensionField(int column, int row, std::string start) {
     } else if (c == 0) {
       for (const MarkerKey& m : markerKeys) {
         if (ScanOf(code) == m.scan) {
+          HideCursor();
           return MarkerSlot(m.marker).str();
         }
       }

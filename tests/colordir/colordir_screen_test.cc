@@ -65,6 +65,16 @@ TEST_F(ColorDirScreenTest, EscLeavesAsF6DoesAndKeepsColoursWhenItLeavesTheChoose
   EXPECT_EQ(Built(), "EXE COM BAT:4;");
 }
 
+TEST_F(ColorDirScreenTest, TheCursorStandsAfterTheTypedCharactersWhileAnExtensionIsTyped) {
+  Load("EXE COM:RED");
+  Run("Right Right Enter d o", false);
+  EXPECT_EQ(console_.cursor(), (CursorState{CursorStyle::Insert, 5 * 3 + 6 + 2, 5}));
+  SetUp();
+  Load("EXE COM:RED");
+  Run("Right Right Enter d o Enter Enter", false);  // the run ended: hidden again
+  EXPECT_EQ(console_.cursor().style, CursorStyle::Hidden);
+}
+
 TEST_F(ColorDirScreenTest, AnExtensionAlreadyInAnotherGroupIsNamedUntilTheNextKey) {
   Load("EXE COM:RED;BAT:BLU");
   Run("Down Right Enter c o m Enter Enter", false);
