@@ -466,7 +466,8 @@ void TerminalBackend::AppendCursor(std::string& out) {
     return;
   }
   renderer_.MoveCursorTo((cursor_.row - 1) * ScreenColumns + cursor_.column - 1, out);
-  if (shapeSent_ != cursor_.style) {
+  // The Linux console knows no DECSCUSR: it keeps its own cursor there.
+  if (shapeSent_ != cursor_.style && !renderer_.style().linuxConsole) {
     if (shapeSent_ == CursorStyle::Hidden) {
       // DECSCUSR 0: the terminal's own cursor shape back when leaving
       PushUndo("\x1b[0 q");
