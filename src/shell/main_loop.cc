@@ -14,6 +14,7 @@
 #include "editors/color_values.h"
 #include "editors/entry_fields.h"
 #include "help/directive_help.h"
+#include "inifile/shell_rules.h"
 #include "keymap/key_mapping_screen.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
@@ -31,8 +32,12 @@ namespace {
 
 constexpr int ValueColumn = 27;
 
-// A typed text value may fill the shell's line after "Name = ".
+// A typed text value may fill the shell's line after "Name = "; a path only as much as the
+// shell can take of one.
 int TypedValueRoom(DirectiveNumber n) {
+  if (IsPathItem(n)) {
+    return ShellPathLimit;
+  }
   return ShellLineLimit - static_cast<int>(DirectiveName(n).size()) - 3;
 }
 

@@ -32,12 +32,14 @@ TEST_F(FieldsAndDialogs, ATypedTextLongerThanItsColumnIsSavedWhole) {
   EXPECT_EQ(CurrentValue(9).size(), 43u);
 }
 
-TEST_F(FieldsAndDialogs, ATextValueTakesWhatFitsOnTheShellsLine) {
+TEST_F(FieldsAndDialogs, ATextValueTakesWhatFitsOnTheShellsLineAndAPathWhatTheShellTakes) {
   StartOn();
-  Run("Down*8 Enter x*520 Enter Alt-S Enter");
-  const std::string line = SavedLine("HelpPath");
-  EXPECT_EQ(line.size(), 511u);
-  EXPECT_EQ(line, "HelpPath = " + std::string(500, 'x'));
+  // HelpOptions (row 8) runs to the end of the line; HelpPath (row 9) is a path.
+  Run("Down*7 Enter x*520 Enter Down Enter y*100 Enter Alt-S Enter");
+  const std::string options = SavedLine("HelpOptions");
+  EXPECT_EQ(options.size(), 511u);
+  EXPECT_EQ(options, "HelpOptions = " + std::string(497, 'x'));
+  EXPECT_EQ(SavedLine("HelpPath"), "HelpPath = " + std::string(80, 'y'));
 }
 
 TEST_F(FieldsAndDialogs, ARefusedNumberIsNamedOnTheDescriptionLineUntilTheNextKey) {
