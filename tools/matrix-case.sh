@@ -1,8 +1,8 @@
 #!/bin/bash
 # Turns one terminal's results of tools/terminal-matrix.sh into an end-to-end case folder: the
 # bytes that terminal really sent for each key, captured on the key mapping screen as the
-# matrix run did (Enter, the key's bytes, Ctrl-Up as the fence, then Down or Right to the next
-# key directive).
+# matrix run did (Enter, the key's bytes, Ctrl-Up as the fence, then Down, or Right and Up to
+# the top of the next column, to the next key directive).
 #
 # usage: tools/matrix-case.sh MATRIXDIR/TERMINAL CASEDIR
 # Writes CASEDIR/keys, CASEDIR/status and CASEDIR/env (when ENV is set, "NAME=value" lines).
@@ -30,7 +30,12 @@ slot=0
     case $bytes in "(nothing)") ;; *) echo "!bytes $escaped" ;; esac
     if [ "$bytes" = 1b ]; then echo '!sleep 200'; fi
     echo '!bytes \e[1;5A'
-    case " 18 33 41 " in *" $slot "*) echo Right ;; *) echo Down ;; esac
+    # Right keeps the row, or the last row of a shorter column (17, 8, 12): Up to the top.
+    case $slot in
+      18) printf '%s\n' Right; printf 'Up\n%.0s' {1..16} ;;
+      33 | 41) printf '%s\n' Right; printf 'Up\n%.0s' {1..7} ;;
+      *) echo Down ;;
+    esac
   done <"$results/keys.tsv"
   printf '%s\n' F5 Alt-S Enter Alt-X
 } >"$case/keys"

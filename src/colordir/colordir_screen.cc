@@ -3,6 +3,8 @@
 // on the one line the shell reads.
 #include "colordir/colordir_screen.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,25 @@ constexpr TextAttribute CursorTyping = 12;
 
 int cursorGroup = 1;
 int cursorSlot = 1;
+
+// A note on row 46 of the Extensions window, below the legend, until the next key.
+constexpr int NoteRow = 46;
+constexpr int NoteWidth = 71;
+bool noteShown = false;
+
+void ShowNote(const std::string& note) {
+  std::string line(NoteWidth, ' ');
+  line.replace((NoteWidth - note.size()) / 2, note.size(), note);
+  WriteAt(4, NoteRow, line, 14);
+  noteShown = true;
+}
+
+void ClearNote() {
+  if (noteShown) {
+    WriteAt(4, NoteRow, std::string(NoteWidth, ' '), 0);
+    noteShown = false;
+  }
+}
 
 ColorDirTable& Table() { return colorDirTables[currentSection]; }
 ColorDirGroup& GroupAt(int g) { return Table().groups[g]; }
@@ -138,9 +159,12 @@ std::string ExtensionField(int column, int row, std::string start) {
     if (!s.empty()) {
       WriteAt(column, row, s, 28);
     }
+    ShowCursorAt(column + std::min(static_cast<int>(s.size()), FreeSlotWidth - 1), row,
+                 CursorStyle::Insert);
     const KeyCode code = ReadKeyCode();
     const uint8_t c = CharOf(code);
     if (c == ascii::Enter) {
+      HideCursor();
       return s;
     }
     if (c == ascii::Backspace) {
@@ -156,6 +180,7 @@ std::string ExtensionField(int column, int row, std::string start) {
     } else if (c == 0) {
       for (const MarkerKey& m : markerKeys) {
         if (ScanOf(code) == m.scan) {
+          HideCursor();
           return MarkerSlot(m.marker).str();
         }
       }
@@ -196,6 +221,9 @@ void TypeExtensions() {
     }
     if (!r.empty()) {
       group.extensions[cursorSlot] = r;
+      if (const int other = OtherGroupWithExtension(Table(), r, g)) {
+        ShowNote(r + " is also in group " + std::to_string(other));
+      }
     }
     ++cursorSlot;
     WriteAt(5 * cursorSlot + 1, g + 4, FreeSlot, 0);
@@ -255,10 +283,10 @@ void DeleteExtension() {
   modified = true;
 }
 
-ColorPair ChooseGroupColor() {
+std::optional<ColorPair> ChooseGroupColor() {
   DrawWindow(29, 14, 50, 42, 0, 14, 5, "Choose Color");
   const ColorDirGroup& group = GroupAt(cursorGroup);
-  const ColorPair chosen = ChooseColor({group.foreground, group.background});
+  const std::optional<ColorPair> chosen = ChooseColor({group.foreground, group.background});
   DrawColorDirFrame();
   return chosen;
 }
@@ -284,6 +312,9 @@ KeyResult OnColorDirKey(KeyCode code) {
     TypeExtensions();
     modified = true;
     return KeyResult::Redraw;
+  }
+  if (c == ascii::Esc) {
+    return KeyResult::Leave;  // as F6
   }
   if (c != 0) {
     return KeyResult::Stay;
@@ -331,13 +362,14 @@ KeyResult OnColorDirKey(KeyCode code) {
     case scan::F10:
       PreviewColorDir();
       return KeyResult::Redraw;
-    case scan::F1: {
-      const ColorPair chosen = ChooseGroupColor();
-      GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen.foreground);
-      GroupAt(cursorGroup).background = static_cast<int8_t>(chosen.background);
-      modified = true;
+    case scan::F1:
+      // Esc in the chooser keeps the group's colours.
+      if (const std::optional<ColorPair> chosen = ChooseGroupColor()) {
+        GroupAt(cursorGroup).foreground = static_cast<int8_t>(chosen->foreground);
+        GroupAt(cursorGroup).background = static_cast<int8_t>(chosen->background);
+        modified = true;
+      }
       return KeyResult::Redraw;
-    }
     case scan::F6:
       return KeyResult::Leave;
     default:
@@ -350,10 +382,13 @@ KeyResult OnColorDirKey(KeyCode code) {
 void ColorDirScreen() {
   cursorGroup = 1;
   cursorSlot = 1;
+  noteShown = false;
   DrawColorDirFrame();
   DrawColorDirTable(BrowsingCursor());
   for (;;) {
-    switch (OnColorDirKey(ReadKeyCode())) {
+    const KeyCode key = ReadKeyCode();
+    ClearNote();
+    switch (OnColorDirKey(key)) {
       case KeyResult::Stay:
         break;
       case KeyResult::Redraw:

@@ -12,6 +12,7 @@ class NoBackend : public ConsoleBackend {
  public:
   void Show(const TextMemory&) override {}
   KeyStroke NextKeyStroke() override { throw std::logic_error("no console backend installed"); }
+  void SetCursor(CursorState) override {}
   void SetBitSeven(BitSeven) override {}
   void Suspend() override {}
   void EnterFullScreen() override {}

@@ -16,6 +16,8 @@ class ConsoleBackend {
   virtual void Show(const TextMemory& cells) = 0;
   // Blocks until a key arrives; the pair as the enhanced BIOS read delivers it.
   virtual KeyStroke NextKeyStroke() = 0;
+  // The cursor hidden, or shown at a cell in a shape, from the next Show on.
+  virtual void SetCursor(CursorState cursor) = 0;
   // Blinking or bright backgrounds from now on.
   virtual void SetBitSeven(BitSeven meaning) = 0;
   // Ctrl-Z: the terminal given back and the program stopped as a job; when it continues,

@@ -50,11 +50,14 @@ class HeadlessConsole : public ConsoleBackend {
   bool fullScreen() const { return fullScreen_; }
   int showCount() const { return showCount_; }
   int suspendCount() const { return suspendCount_; }
+  // The cursor as the program last set it.
+  CursorState cursor() const { return cursor_; }
   // The cells as the last key wait showed them.
   const TextMemory& shown() const { return shown_; }
 
   void Show(const TextMemory& cells) override;
   KeyStroke NextKeyStroke() override;
+  void SetCursor(CursorState cursor) override { cursor_ = cursor; }
   void SetBitSeven(BitSeven meaning) override { bitSeven_ = meaning; }
   void Suspend() override { ++suspendCount_; }
   void EnterFullScreen() override { fullScreen_ = true; }
@@ -66,6 +69,7 @@ class HeadlessConsole : public ConsoleBackend {
   std::deque<KeyStroke> keys_;
   TextMemory shown_{};
   BitSeven bitSeven_ = BitSeven::Blinking;
+  CursorState cursor_{};
   bool fullScreen_ = false;
   int showCount_ = 0;
   int suspendCount_ = 0;

@@ -29,6 +29,7 @@ constexpr uint8_t Right = 77;
 constexpr uint8_t End = 79;
 constexpr uint8_t Down = 80;
 constexpr uint8_t PgDn = 81;
+constexpr uint8_t Ins = 82;
 constexpr uint8_t Del = 83;
 constexpr uint8_t ShiftF1 = 84;
 constexpr uint8_t CtrlDel = 147;

@@ -349,4 +349,9 @@ void ScreenRenderer::Render(const TextMemory& cells, std::string& out) {
   cells_ = nullptr;
 }
 
+void ScreenRenderer::MoveCursorTo(int index, std::string& out) {
+  Move(shown_.cursor, index, &out);
+  shown_.cursor = index;
+}
+
 }  // namespace zel

@@ -33,6 +33,9 @@ class ScreenRenderer {
 
   // Appends to `out` the bytes that bring the terminal from what it shows to `cells`.
   void Render(const TextMemory& cells, std::string& out);
+  // Appends the cheapest move of the terminal's cursor to cell `index` (0-based), where an
+  // entry field shows it.
+  void MoveCursorTo(int index, std::string& out);
 
  private:
   using Look = uint32_t;

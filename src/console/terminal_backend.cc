@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -227,6 +226,7 @@ class TerminalBackend final : public ConsoleBackend {
   TerminalBackend();
   void Show(const TextMemory& cells) override;
   KeyStroke NextKeyStroke() override;
+  void SetCursor(CursorState cursor) override { cursor_ = cursor; }
   void SetBitSeven(BitSeven meaning) override;
   void Suspend() override;
   void EnterFullScreen() override;
@@ -242,12 +242,12 @@ class TerminalBackend final : public ConsoleBackend {
   void ReadSize();
   void Paint();
   void ShowSizeNotice();
+  void AppendCursor(std::string& out);
   bool TooSmall() const { return columns_ < ScreenColumns || rows_ < ScreenRows; }
 
   KeyDecoder decoder_;
   ScreenRenderer renderer_;
   const TextMemory* cells_ = nullptr;
-  std::deque<KeyStroke> held_;
   bool active_ = false;
   bool kitty_ = false;
   bool probed_ = false;
@@ -258,6 +258,10 @@ class TerminalBackend final : public ConsoleBackend {
   int startColumns_ = 0;
   int startRows_ = 0;
   std::string out_;
+  // The cursor the program asks for, and what the terminal was last sent of it.
+  CursorState cursor_{};
+  bool cursorShown_ = false;
+  CursorStyle shapeSent_ = CursorStyle::Hidden;  // Hidden: no shape sent since Enter
 };
 
 TerminalBackend::TerminalBackend() {
@@ -367,6 +371,8 @@ void TerminalBackend::Enter(bool probe) {
   active_ = true;
   renderer_.Invalidate();
   noticeShown_ = false;
+  cursorShown_ = false;
+  shapeSent_ = CursorStyle::Hidden;
 }
 
 // Asks for the kitty protocol's flags, then for the device attributes, which every terminal
@@ -476,8 +482,39 @@ void TerminalBackend::ShowSizeNotice() {
     out += "\x1b[" + std::to_string(i + 1) + "H";
     out += lines[i].substr(0, static_cast<size_t>(columns_));
   }
+  // DECTCEM off: no entry field's cursor over the notice
+  out += "\x1b[?25l";
+  cursorShown_ = false;
   WriteAll(ttyOut, out);
   renderer_.Invalidate();
+}
+
+// The cursor at an entry field's insertion point, in its shape, or hidden again.
+void TerminalBackend::AppendCursor(std::string& out) {
+  if (cursor_.style == CursorStyle::Hidden) {
+    if (cursorShown_) {
+      // DECTCEM off
+      out += "\x1b[?25l";
+      cursorShown_ = false;
+    }
+    return;
+  }
+  renderer_.MoveCursorTo((cursor_.row - 1) * ScreenColumns + cursor_.column - 1, out);
+  // The Linux console knows no DECSCUSR: it keeps its own cursor there.
+  if (shapeSent_ != cursor_.style && !renderer_.style().linuxConsole) {
+    if (shapeSent_ == CursorStyle::Hidden) {
+      // DECSCUSR 0: the terminal's own cursor shape back when leaving
+      PushUndo("\x1b[0 q");
+    }
+    // DECSCUSR 6: a steady bar for inserting, 2: a steady block for overwriting
+    out += cursor_.style == CursorStyle::Insert ? "\x1b[6 q" : "\x1b[2 q";
+    shapeSent_ = cursor_.style;
+  }
+  if (!cursorShown_) {
+    // DECTCEM on
+    out += "\x1b[?25h";
+    cursorShown_ = true;
+  }
 }
 
 void TerminalBackend::Paint() {
@@ -490,6 +527,7 @@ void TerminalBackend::Paint() {
   }
   out_.clear();
   renderer_.Render(*cells_, out_);
+  AppendCursor(out_);
   WriteAll(ttyOut, out_);
 }
 
@@ -503,11 +541,6 @@ KeyStroke TerminalBackend::NextKeyStroke() {
     if (endingSignal != 0) {
       EndOnSignal(endingSignal);  // before keys that came earlier: they ask for nothing now
     }
-    if (!TooSmall() && !held_.empty()) {
-      const KeyStroke key = held_.front();
-      held_.pop_front();
-      return key;
-    }
     if (const auto key = decoder_.Take()) {
       if (!TooSmall() || !active_) {
         return *key;
@@ -519,8 +552,7 @@ KeyStroke TerminalBackend::NextKeyStroke() {
         Suspend();
         continue;
       }
-      held_.push_back(*key);
-      continue;
+      continue;  // typed blind under the notice: dropped, not kept for the screen
     }
     // What the decoder holds is decided once its wait has passed since the last input; the
     // time this process spent since then counts, and ReadInput reads what is waiting first.

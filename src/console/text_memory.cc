@@ -121,7 +121,12 @@ void WriteLineEnd() {
 std::string NumberToText(int16_t number) { return std::to_string(number); }
 
 void HideCursor() {
-  // The terminal backend hides the cursor as part of taking over the screen.
+  // The terminal backend also hides the cursor as part of taking over the screen.
+  Backend().SetCursor(CursorState{});
+}
+
+void ShowCursorAt(int column, int row, CursorStyle style) {
+  Backend().SetCursor(CursorState{style, column, row});
 }
 
 void SetBlinking() {

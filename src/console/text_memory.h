@@ -25,6 +25,16 @@ struct Cell {
 
 enum class BitSeven : uint8_t { Blinking, BrightBackground };
 
+// The terminal's cursor: hidden, or shown at a cell as a bar (typing inserts) or a block
+// (typing replaces), where the terminal has those shapes.
+enum class CursorStyle : uint8_t { Hidden, Insert, Overstrike };
+struct CursorState {
+  CursorStyle style = CursorStyle::Hidden;
+  int column = 1;
+  int row = 1;
+  friend bool operator==(const CursorState&, const CursorState&) = default;
+};
+
 struct TextMemory {
   std::array<Cell, ScreenCells> cells;
   BitSeven bitSeven = BitSeven::Blinking;
@@ -94,6 +104,9 @@ std::string NumberToText(int16_t number);
 
 // Console modes. On a terminal these become its set-up and restore (backend.h).
 void HideCursor();
+// The cursor shown at (column, row) in this style from the next key wait on, until
+// HideCursor; an entry field shows it at its insertion point.
+void ShowCursorAt(int column, int row, CursorStyle style);
 void SetBlinking();
 void SetBrightBackground();
 void SelectScanLines(int scanLines);

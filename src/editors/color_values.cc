@@ -3,6 +3,9 @@
 #include "editors/color_values.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "console/key_codes.h"
 #include "console/keys.h"
@@ -23,6 +26,11 @@ constexpr int SampleColumn = 35;
 constexpr int SampleRow = 40;
 constexpr TextAttribute MarkerAttribute = 15;
 constexpr TextAttribute ErasedMarkerAttribute = 7;
+// The name of the pair: rows 36 and 37 over the window's interior, columns 30..49.
+constexpr int NameColumn = 30;
+constexpr int NameRow = 36;
+constexpr size_t NameWidth = 20;
+constexpr TextAttribute NameAttribute = 7;
 
 TextAttribute PairAttribute(ColorPair pair) {
   return static_cast<TextAttribute>(pair.background * 16 + pair.foreground);
@@ -68,6 +76,28 @@ ColorPair IntoGrid(ColorPair pair) {
   return {Wrapped(pair.foreground), Wrapped(pair.background)};
 }
 
+// The colour words of the shell's colour values, by colour number 0..7; 8..15 are "Bright".
+constexpr std::string_view colourNames[] = {"Black", "Blue",    "Green",  "Cyan",
+                                            "Red",   "Magenta", "Yellow", "White"};
+
+std::string ColourName(int colour) {
+  const std::string name(colourNames[colour % 8]);
+  return colour < 8 ? name : "Bright " + name;
+}
+
+// The pair under the cross-hair in words, on two rows below the grid: "Bright White" over
+// "on Blue", each centred in the window's 20 columns.
+void DrawPairName(ColorPair pair) {
+  const auto centred = [](int row, const std::string& text) {
+    constexpr size_t Width = NameWidth;
+    std::string line(Width, ' ');
+    line.replace((Width - text.size()) / 2, text.size(), text);
+    WriteAt(NameColumn, row, line, NameAttribute);
+  };
+  centred(NameRow, ColourName(pair.foreground));
+  centred(NameRow + 1, "on " + ColourName(pair.background));
+}
+
 // A dark foreground on its own background colour (blinking or bright) cannot be read.
 bool IsReadable(ColorPair pair) {
   const int backgroundColour = pair.background < 8 ? pair.background : pair.background - 8;
@@ -76,13 +106,17 @@ bool IsReadable(ColorPair pair) {
 
 }  // namespace
 
-ColorPair ChooseColor(ColorPair start) {
+std::optional<ColorPair> ChooseColor(ColorPair start) {
   DrawGrid();
   ColorPair pair = IntoGrid(start);
   DrawSample(pair);
   DrawMarkers(pair, false);
+  DrawPairName(pair);
   for (;;) {
     const KeyCode key = ReadKeyCode();
+    if (key == ascii::Esc) {
+      return std::nullopt;
+    }
     const ColorPair before = pair;
     switch (ScanOf(key)) {
       case scan::Up:
@@ -103,19 +137,28 @@ ColorPair ChooseColor(ColorPair start) {
     DrawMarkers(before, true);
     DrawMarkers(pair, false);
     DrawSample(pair);
+    DrawPairName(pair);
     if (key == ascii::Enter && IsReadable(pair)) {
       return pair;
     }
   }
 }
 
-void EditColorValue() {
+bool EditColorValue() {
   const DirectiveNumber n = groupBase + cursorRow;
   DrawWindow(29, 14, 50, 42, 0, 14, 5, "Choose Color");
-  const ColorPair pair = ChooseColor({catalogue.minValue[n], catalogue.maxValue[n]});
-  CurrentValue(n) = ColorValueText(pair);
-  SetColorFields(n, pair);
+  // An unset colour has the fields 0 on 0, which cannot be read: the grid opens on the
+  // shell's own light grey on black instead.
+  const ColorPair start = CurrentValue(n).empty()
+                              ? ColorPair{}
+                              : ColorPair{catalogue.minValue[n], catalogue.maxValue[n]};
+  const std::optional<ColorPair> pair = ChooseColor(start);
+  if (pair) {
+    CurrentValue(n) = ColorValueText(*pair);
+    SetColorFields(n, *pair);
+  }
   DrawMainScreen();
+  return pair.has_value();
 }
 
 }  // namespace zel

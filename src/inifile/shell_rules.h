@@ -13,6 +13,9 @@ namespace zel {
 bool IsStringItem(DirectiveNumber n);
 // A directive whose value the shell reads as one word: a path ends at its first blank.
 bool IsPathItem(DirectiveNumber n);
+// The longest path value the shell is safe with. Measured: HelpPath of 85 characters or
+// TreePath of 86 stops the shell while it starts, 87 overflows its string area.
+constexpr int ShellPathLimit = 80;
 // A name of older shells' history and directory windows, which the shell refuses now.
 bool IsNameRefusedNow(std::string_view name);
 // A key text the shell takes: a name of the key-name table but Alt-255, an ASCII code 1..255,

@@ -1,6 +1,8 @@
 // Key capture and typed key names for the rows of the key mapping screen's key list.
 #include "keymap/key_capture.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/keys.h"
@@ -35,6 +37,13 @@ void TakeBackLastRow(KeyAssignmentList& list) {
   --list.cursor;
 }
 
+// Says on the bottom line when the row's key is also another directive's.
+void NoteKeyClash(const KeyAssignmentList& list, int row) {
+  if (const std::optional<KeyClash> clash = FindKeyClash(list, row)) {
+    NoteOnBottomLine(clash->key + " is also " + std::string(DirectiveName(clash->other)));
+  }
+}
+
 }  // namespace
 
 std::string CaptureKeyName() {
@@ -59,6 +68,8 @@ void AddAssignment(KeyEntryMode mode) {
     row.keyText = CaptureKeyName();
     if (row.keyText.empty()) {
       TakeBackLastRow(list);
+    } else {
+      NoteKeyClash(list, list.count);
     }
     modified = true;
   } else {
@@ -66,6 +77,7 @@ void AddAssignment(KeyEntryMode mode) {
     if (row.keyText.empty()) {
       TakeBackLastRow(list);
     } else {
+      NoteKeyClash(list, list.count);
       modified = true;
     }
   }
@@ -81,12 +93,14 @@ void RekeyAssignment(KeyEntryMode mode) {
     const std::string name = CaptureKeyName();
     if (!name.empty()) {
       row.keyText = name;
+      NoteKeyClash(list, list.cursor);
     }
     modified = true;
   } else {
     const std::string text = TextField(place.x + 17, place.row, TypedKeyWidth);
     if (!text.empty()) {
       row.keyText = text;
+      NoteKeyClash(list, list.cursor);
       modified = true;
     }
   }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/key_codes.h"
 #include "console/keys.h"
@@ -104,9 +105,13 @@ DirectiveNumber CursorDirective() {
   return list.count == 0 ? EmptyKeySlot : list.rows[list.cursor].directive;
 }
 
+// A note for the bottom line, shown until the next key.
+std::string bottomNote;
+
 void DrawBottomLine(DirectiveNumber number) {
   WriteAt(15, 50, std::string(52, ' '), 16);
-  const std::string_view description = DirectiveDescription(number);
+  const std::string_view description =
+      bottomNote.empty() ? DirectiveDescription(number) : std::string_view(bottomNote);
   WriteAt(16 + (50 - static_cast<int>(description.size())) / 2, 50, description, 27);
 }
 
@@ -161,11 +166,12 @@ void SwitchKeyListSection() {
   DrawKeyListContents();
 }
 
+// Left and Right move to the neighbouring column on the same row, or on its last row when
+// it is shorter.
 void ChangeGroup(int step) {
   KeyMappingScreen& s = keyMappingScreen;
-  s.groupSelection[s.activeGroup] = s.selection;
   s.activeGroup = (s.activeGroup - 1 + step + KeyGroupCount) % KeyGroupCount + 1;
-  s.selection = s.groupSelection[s.activeGroup];
+  s.selection = std::min(s.selection, keyGroups[s.activeGroup].count);
 }
 
 // What a key did in one of the two windows.
@@ -184,7 +190,9 @@ KeyResult SwitchTo(int window) {
 // A window's key loop: each key's handler says what follows; true when F5 ended it.
 bool RunWindow(KeyCode (*readKey)(), KeyResult (*onKey)(KeyCode), void (*redraw)()) {
   for (;;) {
-    switch (onKey(readKey())) {
+    const KeyCode key = readKey();
+    bottomNote.clear();
+    switch (onKey(key)) {
       case KeyResult::Stay:
         break;
       case KeyResult::Redraw:
@@ -203,6 +211,7 @@ KeyResult OnDirectiveKey(KeyCode key) {
   KeyMappingScreen& s = keyMappingScreen;
   switch (key) {
     case Extended(scan::F5):
+    case ascii::Esc:
       return KeyResult::LeaveScreen;
     case ascii::Tab:
       return SwitchTo(KeyListWindowActive);
@@ -276,6 +285,7 @@ KeyResult OnKeyListKey(KeyCode key) {
       }
       return KeyResult::Redraw;
     case Extended(scan::F5):
+    case ascii::Esc:
       return KeyResult::LeaveScreen;
     case Extended(scan::F1):
       ShowHelpOf(list.rows[list.cursor].directive);
@@ -314,7 +324,12 @@ bool RunKeyListWindow() {
 
 }  // namespace
 
-void ResetKeyMappingState() { keyMappingScreen = KeyMappingScreen{}; }
+void ResetKeyMappingState() {
+  keyMappingScreen = KeyMappingScreen{};
+  bottomNote.clear();
+}
+
+void NoteOnBottomLine(std::string note) { bottomNote = std::move(note); }
 
 DirectiveNumber SelectedDirective() {
   const KeyMappingScreen& s = keyMappingScreen;

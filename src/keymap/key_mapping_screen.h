@@ -1,6 +1,8 @@
 // The key mapping screen (F5).
 #pragma once
 
+#include <string>
+
 #include "model/directive_catalogue.h"
 #include "model/key_directives.h"
 
@@ -16,8 +18,7 @@ struct KeyMappingScreen {
   int activeWindow = 0;  // 0 directive window, 1 key list window
   int activeGroup = 1;   // 1..4
   int selection = 1;     // position of the selected directive within activeGroup
-  int groupSelection[KeyGroupCount + 1] = {1, 1, 1, 1, 1};  // [1..4], on leaving a group
-  int page = 0;                                             // 0..2, follows the list's cursor
+  int page = 0;          // 0..2, follows the list's cursor
 };
 extern KeyMappingScreen keyMappingScreen;
 
@@ -41,6 +42,10 @@ KeyRowPlace KeyRowPlaceOf(int listRow, int page);
 // Page label, section label, [cursor/count], the 40 rows of the page, and the bottom and
 // default lines of the row under the cursor.
 void DrawKeyListContents();
+// The bottom line shows this note instead of a description until the next key of the screen
+// ("Ctrl-K is also DelToEnd").
+void NoteOnBottomLine(std::string note);
+
 // The four directive columns with the selection, its description (directive window active)
 // and its default key.
 void DrawDirectiveContents();

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <string>
 
+#include "model/ascii.h"
 #include "model/color_value.h"
 
 namespace zel {
@@ -274,6 +275,21 @@ void BuildColorDir(int section) {
     text += group;
   }
   colorDirText[section].Assign(text);
+}
+
+int OtherGroupWithExtension(const ColorDirTable& table, std::string_view extension, int except) {
+  if (extension.empty() || extension[0] == '\xFF' || extension == FreeSlot) {
+    return 0;
+  }
+  for (int g = 1; g <= table.groupsInUse && g <= MaxColorDirGroups; ++g) {
+    const ColorDirGroup& group = table.groups[g];
+    for (int e = 1; g != except && e <= group.extensionCount; ++e) {
+      if (EqualCaseBlind(group.extensions[e].view(), extension)) {
+        return g;
+      }
+    }
+  }
+  return 0;
 }
 
 }  // namespace zel

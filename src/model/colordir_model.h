@@ -51,6 +51,10 @@ extern FixedText<MaxColorDirText> colorDirText[3];
 extern FixedText<MaxFileCompletionText> fileCompletionText[3];
 extern ColorDirTable colorDirTables[3];
 
+// The first group in use other than `except` whose extensions hold `extension` (compared
+// without regard to case; markers and free slots never match); 0 when none does.
+int OtherGroupWithExtension(const ColorDirTable& table, std::string_view extension, int except);
+
 // A free group: every slot free, 7 on 0.
 void ResetGroup(ColorDirGroup& group);
 // Both sections to the initial state: no groups, every slot free, 7 on 0, empty texts.

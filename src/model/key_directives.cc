@@ -3,6 +3,7 @@
 #include "model/key_directives.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/ascii.h"
 
@@ -250,6 +251,46 @@ std::string KeyNameOf(uint8_t scanCode, uint8_t charCode) {
     return std::string(1, c);
   }
   return std::to_string(charCode);
+}
+
+namespace {
+
+// The keys of a key text: its comma-separated names, blanks around them dropped.
+std::vector<std::string_view> KeysOf(std::string_view text) {
+  std::vector<std::string_view> keys;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    std::string_view key = text.substr(0, comma);
+    const size_t first = key.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+      keys.push_back(key.substr(first, key.find_last_not_of(' ') - first + 1));
+    }
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::optional<KeyClash> FindKeyClash(const KeyAssignmentList& list, int row) {
+  if (row < 1 || row > list.count) {
+    return std::nullopt;
+  }
+  const KeyAssignment& mine = list.rows[row];
+  for (std::string_view key : KeysOf(mine.keyText)) {
+    for (int r = 1; r <= list.count; ++r) {
+      const KeyAssignment& other = list.rows[r];
+      if (other.directive == mine.directive) {
+        continue;
+      }
+      for (std::string_view theirs : KeysOf(other.keyText)) {
+        if (EqualCaseBlind(key, theirs)) {
+          return KeyClash{std::string(key), other.directive};
+        }
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zel

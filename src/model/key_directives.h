@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,16 @@ void AppendAssignment(KeyAssignmentList& list, DirectiveNumber directive, std::s
 // Deletes row r (1..count): the rows after it move down, the last row becomes free.
 // A row outside 1..count is ignored.
 void DeleteAssignment(KeyAssignmentList& list, int row);
+
+// A key of a row that another directive's row of the same list also has: the key as the
+// row names it (one of a list such as "Ctrl-R,Ctrl-Bksp"), and that other directive.
+struct KeyClash {
+  std::string key;
+  DirectiveNumber other;
+};
+// The first clash of row r (1..count) with the other rows; key names compare without regard
+// to case. Rows of the same directive do not clash.
+std::optional<KeyClash> FindKeyClash(const KeyAssignmentList& list, int row);
 
 // A named key and the (scan code, character code) pair that produces it. A name with two
 // pairs has two rows.

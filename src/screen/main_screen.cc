@@ -46,6 +46,29 @@ void DrawMainScreen() {
   DrawSectionBox();
 }
 
+namespace {
+
+// The last note on the description line reached beyond its blanked columns.
+bool descriptionOverhang = false;
+
+void DrawBottomFrameLine() {
+  const std::string line(78, glyph::DoubleHorizontal);
+  WriteAt(1, 50, glyph::DoubleBottomLeft + line + glyph::DoubleBottomRight, 94);
+}
+
+}  // namespace
+
+void DrawDescriptionText(std::string_view text, bool note) {
+  if (descriptionOverhang) {
+    DrawBottomFrameLine();
+  }
+  WriteAt(17, 50, std::string(46, ' '), 27);
+  const int halfUp = static_cast<int>((text.size() + 1) / 2);
+  const int start = 39 - halfUp;
+  WriteAt(start, 50, " " + std::string(text) + " ", 27);
+  descriptionOverhang = note && (start < 17 || start + static_cast<int>(text.size()) + 2 > 63);
+}
+
 void DrawBackground() {
   const std::string shade(79, glyph::Shade);
   for (int row = 1; row <= ScreenRows; ++row) {
@@ -53,7 +76,8 @@ void DrawBackground() {
   }
   const std::string line(78, glyph::DoubleHorizontal);
   WriteAt(1, 1, glyph::DoubleTopLeft + line + glyph::DoubleTopRight, 94);
-  WriteAt(1, 50, glyph::DoubleBottomLeft + line + glyph::DoubleBottomRight, 94);
+  DrawBottomFrameLine();
+  descriptionOverhang = false;
   const std::string side(1, glyph::DoubleVertical);
   for (int row = 2; row <= 49; ++row) {
     WriteAt(1, row, side, 94);

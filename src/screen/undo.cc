@@ -59,4 +59,6 @@ void UndoLastChange() {
 
 std::string TakeDescriptionNote() { return std::exchange(descriptionNote, std::string()); }
 
+void NoteOnDescriptionLine(std::string note) { descriptionNote = std::move(note); }
+
 }  // namespace zel

@@ -13,5 +13,7 @@ void UndoLastChange();
 
 // The text the description line shows once instead of the description, then empty.
 std::string TakeDescriptionNote();
+// Gives the description line a note to show once, at the next key read of the main screen.
+void NoteOnDescriptionLine(std::string note);
 
 }  // namespace zel

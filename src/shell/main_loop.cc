@@ -15,6 +15,7 @@
 #include "editors/entry_fields.h"
 #include "help/directive_help.h"
 #include "inifile/ini_file.h"
+#include "inifile/shell_rules.h"
 #include "keymap/key_mapping_screen.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
@@ -31,6 +32,15 @@ namespace zel {
 namespace {
 
 constexpr int ValueColumn = 27;
+
+// A typed text value may fill the shell's line after "Name = "; a path only as much as the
+// shell can take of one.
+int TypedValueRoom(DirectiveNumber n) {
+  if (IsPathItem(n)) {
+    return ShellPathLimit;
+  }
+  return ShellLineLimit - static_cast<int>(DirectiveName(n).size()) - 3;
+}
 
 constexpr bool IsFunctionKey(int key) { return key >= scan::F1 && key <= scan::F10; }
 
@@ -214,13 +224,12 @@ void DrawDirectiveRows(int foreground, int background) {
 }
 
 void DrawDescriptionLine() {
-  WriteAt(17, 50, std::string(46, ' '), 27);
-  std::string d = TakeDescriptionNote();
-  if (d.empty()) {
-    d = DirectiveDescription(groupBase + cursorRow);
+  const std::string note = TakeDescriptionNote();
+  if (note.empty()) {
+    DrawDescriptionText(DirectiveDescription(groupBase + cursorRow));
+  } else {
+    DrawDescriptionText(note, true);
   }
-  const int halfUp = static_cast<int>((d.size() + 1) / 2);
-  WriteAt(39 - halfUp, 50, " " + d + " ", 27);
   if (IniFileIsNew()) {
     // On the top frame until the first save creates the file.
     constexpr std::string_view NewFile = " New file: it is created at the first save ";
@@ -258,9 +267,11 @@ void EditDirectiveUnderCursor() {
       modified = true;
       break;
     case ValueKind::Color:
-      EditColorValue();
+      // Esc in the chooser changes nothing.
+      if (EditColorValue()) {
+        modified = true;
+      }
       DrawAboutBox();
-      modified = true;
       break;
     case ValueKind::Character:
       v = CharacterField(ValueColumn, row);
@@ -269,7 +280,8 @@ void EditDirectiveUnderCursor() {
     case ValueKind::Text: {
       // Nothing typed keeps the value, as in a number field; Del or Esc on the main screen
       // resets it.
-      const std::string typed = TextField(ValueColumn, row, 22);
+      const std::string typed =
+          TextField(ValueColumn, row, ShownValueLength, TypedValueRoom(n), DirectiveName(n));
       WriteAt(ValueColumn, row, std::string(23, ' '), 7);
       if (!typed.empty()) {
         v = typed;

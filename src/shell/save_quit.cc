@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/key_codes.h"
 #include "console/keys.h"
 #include "console/text_memory.h"
 #include "inifile/ini_file.h"
@@ -16,6 +17,7 @@
 #include "model/section_values.h"
 #include "screen/main_screen.h"
 #include "screen/screen_state.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
 
 namespace zel {
@@ -143,11 +145,14 @@ bool SaveOrSayWhyNot() {
     reason = KeyOverflowMessage(*overflow);
   } else if (!MayReplaceChangedFile()) {
     return false;
-  } else if (droppedBySave = LinesASaveDrops();
-             const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
-    reason = NotSavedMessage(*failure);
   } else {
-    return true;
+    droppedBySave = LinesASaveDrops();
+    const std::optional<IoFailure> failure = WriteIniFile(iniPath);
+    DrawDescriptionLine();  // over the writer's "Saving...", which is over now
+    if (!failure) {
+      return true;
+    }
+    reason = NotSavedMessage(*failure);
   }
   DrawMessageWindow(reason);
   ReadKeyCode();
@@ -197,6 +202,7 @@ void QuitCommand() {
         ExitProgram();
       case 'c':
       case 'C':
+      case ascii::Esc:  // Esc is Cancel too
         asking = false;
         break;
       default:

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/keys.h"
@@ -42,15 +44,15 @@ constexpr std::string_view Usage =
     "c:\\4dos\\4dos.ini; a file that does not exist is created by the first save. After\n"
     "--, an argument that starts with - is a file name.\n"
     "\n"
-    "--check reads INI-FILE as the editor would and prints FILE:LINE: message for every\n"
-    "line a save would change or drop, or that 4DOS would refuse; it needs no terminal\n"
-    "and writes nothing. Exit status 0 when it found nothing but notes, 1 when it found\n"
-    "more, 2 when the file cannot be read.\n"
+    "--check reads INI-FILE as the editor would and prints FILE:LINE: message for\n"
+    "every line a save would change or drop, or that 4DOS would refuse; it needs no\n"
+    "terminal and writes nothing. Exit status 0 when it found nothing but notes, 1\n"
+    "when it found more, 2 when the file cannot be read.\n"
     "\n"
-    "A path that begins with a drive letter and a colon (c:\\...) is looked up under the\n"
-    "directory named by ZEL_DRIVE_X (X the drive letter, e.g. ZEL_DRIVE_C), or under the\n"
-    "current directory when that is unset; names are matched without regard to case.\n"
-    "Any other path is used as it stands.\n"
+    "A path that begins with a drive letter and a colon (c:\\...) is looked up under\n"
+    "the directory named by ZEL_DRIVE_X (X the drive letter, e.g. ZEL_DRIVE_C), or\n"
+    "under the current directory when that is unset; names are matched without\n"
+    "regard to case. Any other path is used as it stands.\n"
     "\n"
     "ZEL_ESCDELAY  milliseconds to wait after Esc for an Alt combination on terminals\n"
     "              that send Alt as an Esc prefix.\n"
@@ -60,7 +62,9 @@ constexpr std::string_view Usage =
     "  Enter  change value    Del, Esc  reset item    Alt-Z  reset all    Alt-U  undo\n"
     "  F1  help    F5  key mapping    F6  color dir    F7  list directives\n"
     "  F9  Primary/Secondary    F10  redraw    Alt-S  save    Alt-X  quit\n"
-    "  Ctrl-Z  suspend (fg resumes)\n";
+    "  Ctrl-Z  suspend (fg resumes)\n"
+    "In a text field: Left/Right, Home/End move, Del/Bksp delete, Ins overwrites,\n"
+    "Esc empties it. Esc also leaves the key mapping, ColorDir and colour screens.\n";
 
 constexpr std::string_view Version = "zel 0.93\n";
 
@@ -100,21 +104,46 @@ std::string NotKeptMessage(const LinesNotKept& notKept) {
 constexpr int QuestionColumn = 6;
 constexpr size_t QuestionWidth = 69;
 
-// "<path> does not look like a 4DOS.INI file: <reason>", the path shortened to its file
-// name, and then from its front, when the whole does not fit.
-std::string UnlikelyFileSentence(std::string path, const std::string& reason) {
-  const std::string rest = " does not look like a 4DOS.INI file: " + reason;
-  const size_t room = QuestionWidth > rest.size() ? QuestionWidth - rest.size() : 0;
-  if (path.size() > room) {
-    const size_t slash = path.find_last_of("/\\");
-    if (slash != std::string::npos && slash + 1 < path.size()) {
-      path = path.substr(slash + 1);
+// Breaks a text at blanks into lines of at most `width`; a word longer than that is cut.
+std::vector<std::string> WrappedLines(std::string_view text, size_t width) {
+  std::vector<std::string> lines;
+  while (text.size() > width) {
+    size_t cut = text.rfind(' ', width);
+    if (cut == std::string_view::npos || cut == 0) {
+      cut = width;
+    }
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    if (!text.empty() && text.front() == ' ') {
+      text.remove_prefix(1);
     }
   }
-  if (path.size() > room) {
-    path = "..." + path.substr(path.size() - std::min(path.size(), room > 3 ? room - 3 : 0));
+  lines.emplace_back(text);
+  return lines;
+}
+
+// "<path> does not look like a 4DOS.INI file: <reason>": on one line of the window, the path
+// cut to its file name when the whole does not fit; on two lines when that does not fit
+// either, the file name shortened from its front ("...copy.ini") as much as that takes.
+std::vector<std::string> UnlikelyFileLines(std::string_view path, const std::string& reason) {
+  const std::string rest = " does not look like a 4DOS.INI file: " + reason;
+  if (path.size() + rest.size() <= QuestionWidth) {
+    return {std::string(path) + rest};
   }
-  return path + rest;
+  const size_t slash = path.find_last_of("/\\");
+  if (slash != std::string_view::npos && slash + 1 < path.size()) {
+    path.remove_prefix(slash + 1);
+  }
+  for (size_t keep = path.size();; --keep) {
+    const std::string shown = keep == path.size()
+                                  ? std::string(path)
+                                  : "..." + std::string(path.substr(path.size() - keep));
+    std::vector<std::string> lines = WrappedLines(shown + rest, QuestionWidth);
+    if (lines.size() <= 2 || keep == 0) {
+      lines.resize(std::min<size_t>(lines.size(), 2));
+      return lines;
+    }
+  }
 }
 
 // A binary file or a document given by mistake is not edited unasked: saving it would
@@ -125,7 +154,10 @@ void AskAboutUnlikelyFile(std::string_view path, std::string_view bytes) {
     return;
   }
   DrawWindow(4, 22, 76, 28, 2, 1, 0, std::string(1, glyph::Square));
-  WriteAt(QuestionColumn, 24, UnlikelyFileSentence(std::string(path), *reason), 14);
+  int row = 24;
+  for (const std::string& line : UnlikelyFileLines(path, *reason)) {
+    WriteAt(QuestionColumn, row++, line, 14);
+  }
   WriteAt(QuestionColumn, 26, "Edit it anyway? (y/n)", 14);
   for (;;) {
     switch (CharOf(ReadKeyCode())) {

@@ -52,6 +52,40 @@ class ColorDirScreenTest : public ::testing::Test {
   HeadlessConsole console_;
 };
 
+TEST_F(ColorDirScreenTest, EscLeavesAsF6DoesAndKeepsColoursWhenItLeavesTheChooser) {
+  Load("EXE COM:RED");
+  console_.Push(Keys("F1 Up Esc Esc"));
+  ColorDirScreen();  // the second Esc leaves the screen
+  EXPECT_EQ(console_.KeysLeft(), 0u);
+  EXPECT_EQ(Group(1).foreground, 4);
+  EXPECT_EQ(Group(1).background, 0);
+  EXPECT_FALSE(modified);
+  // While an extension is typed, Esc empties the field and leaves nothing.
+  Run("Right Right Enter d o Esc b a t Enter Enter");
+  EXPECT_EQ(Built(), "EXE COM BAT:4;");
+}
+
+TEST_F(ColorDirScreenTest, TheCursorStandsAfterTheTypedCharactersWhileAnExtensionIsTyped) {
+  Load("EXE COM:RED");
+  Run("Right Right Enter d o", false);
+  EXPECT_EQ(console_.cursor(), (CursorState{CursorStyle::Insert, 5 * 3 + 6 + 2, 5}));
+  SetUp();
+  Load("EXE COM:RED");
+  Run("Right Right Enter d o Enter Enter", false);  // the run ended: hidden again
+  EXPECT_EQ(console_.cursor().style, CursorStyle::Hidden);
+}
+
+TEST_F(ColorDirScreenTest, AnExtensionAlreadyInAnotherGroupIsNamedUntilTheNextKey) {
+  Load("EXE COM:RED;BAT:BLU");
+  Run("Down Right Enter c o m Enter Enter", false);
+  EXPECT_EQ(Built(), "EXE COM:4;BAT COM:1;");  // stored all the same
+  EXPECT_NE(console_.Text(4, 46, 71).find("COM is also in group 1"), std::string::npos)
+      << console_.Text(4, 46, 71);
+  EXPECT_EQ(console_.AttributeAt(39, 46), 14);
+  Run("Left", false);
+  EXPECT_EQ(console_.Text(4, 46, 71), std::string(71, ' '));
+}
+
 TEST_F(ColorDirScreenTest, EmptyTableShowsTheFreeRowAndAZeroCounter) {
   Run("", false);
   EXPECT_EQ(console_.Text(6, 5, 3), "1 -");

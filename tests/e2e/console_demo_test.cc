@@ -286,14 +286,17 @@ TEST(ConsoleDemo, ASmallTerminalShowsTheSizeNoticeUntilItIsLargeEnough) {
   ASSERT_TRUE(s.WaitForText("ZEL needs a terminal of 80 x 50.")) << s.ScreenText();
   EXPECT_TRUE(s.WaitForText("This one is 80 x 24."));
   EXPECT_TRUE(s.WaitForText("Ctrl-C"));
-  s.SendKey("a");  // held until the screen fits
+  s.SendKey("a");  // typed blind: dropped
   s.WaitQuiet();
   EXPECT_EQ(s.ScreenText().find(Title), std::string::npos);
   s.Resize(100, 40);
   EXPECT_TRUE(s.WaitForText("This one is 100 x 40."));
   s.Resize(80, 50);
   ASSERT_TRUE(s.WaitForText(Title));
-  EXPECT_TRUE(s.WaitForText("scan 30 char 97"));
+  s.WaitQuiet();
+  EXPECT_EQ(s.ScreenText().find("scan 30 char 97"), std::string::npos);
+  s.SendKey("b");
+  EXPECT_TRUE(s.WaitForText("scan 48 char 98"));
   EXPECT_EQ(s.PcAttributeAt(78, 12), 5);
   s.Resize(60, 20);
   EXPECT_TRUE(s.WaitForText("This one is 60 x 20."));

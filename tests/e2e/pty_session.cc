@@ -231,6 +231,8 @@ struct SessionCallbacks {
       s.altScreen_ = value->boolean != 0;
     } else if (prop == VTERM_PROP_CURSORVISIBLE) {
       s.cursorVisible_ = value->boolean != 0;
+    } else if (prop == VTERM_PROP_CURSORSHAPE) {
+      s.cursorShape_ = value->number;
     }
     return 1;
   }
@@ -602,6 +604,12 @@ std::string PtySession::ScreenText() const {
     text += '\n';
   }
   return text;
+}
+
+std::pair<int, int> PtySession::CursorPosition() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &position);
+  return {position.col + 1, position.row + 1};
 }
 
 }  // namespace zel::e2e

@@ -111,6 +111,10 @@ class PtySession {
   // The terminal's line discipline echoes and edits lines again (no raw mode left behind).
   bool CookedMode() const;
   bool CursorVisible() const { return cursorVisible_; }
+  // Where the terminal's cursor stands, 1-based (column, row), and its shape as libvterm
+  // names it (VTERM_PROP_CURSORSHAPE: 1 block, 2 underline, 3 bar; 0 before any was set).
+  std::pair<int, int> CursorPosition() const;
+  int CursorShape() const { return cursorShape_; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   pid_t pid() const { return pid_; }
@@ -136,6 +140,7 @@ class PtySession {
   bool eof_ = false;
   std::optional<ExitStatus> status_;
   VTerm* vt_ = nullptr;
+  int cursorShape_ = 0;
   VTermScreen* screen_ = nullptr;
   bool altScreen_ = false;
   bool cursorVisible_ = true;

@@ -91,7 +91,7 @@ constexpr MoveCase moveCases[] = {
   {{12, 0},   "Left",                  {12, 15}},
   {{7, 0},    "Up*16",                 {7, 0}},
   {{7, 0},    "Right*17",              {7, 1}},
-  {{7, 0},    "Esc Esc a F1 Home",     {7, 0}},
+  {{7, 0},    "a F1 Home Space",       {7, 0}},
   {{14, 4},   "Down Down Left",        {0, 3}},
 };
 // clang-format on
@@ -121,7 +121,7 @@ TEST_F(ChooseColorTest, RefusesADarkForegroundOnItsOwnBackgroundColour) {
     EXPECT_THROW(ChooseColor(p), KeyScriptEnded);
   }
   // The window stays until the user moves to a readable pair.
-  HeadlessConsole console{Keys("Enter Esc Enter Up Enter")};
+  HeadlessConsole console{Keys("Enter F1 Enter Up Enter")};
   EXPECT_EQ(ChooseColor({4, 4}), (ColorPair{3, 4}));
 }
 
@@ -183,6 +183,34 @@ TEST(ColorValueText, LeavesOutABlackBackground) {
   }
 }
 
+TEST_F(ChooseColorTest, EscLeavesWithoutAPair) {
+  HeadlessConsole console{Keys("Up Right Esc")};
+  EXPECT_EQ(ChooseColor({7, 0}), std::nullopt);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(ChooseColorTest, NamesThePairUnderTheCrossHair) {
+  struct NameCase {
+    ColorPair start;
+    std::string_view keys;
+    std::string_view foreground, background;  // centred in columns 30..49
+  };
+  const NameCase cases[] = {
+      {{15, 1},  "",        "    Bright White    ", "      on Blue       "},
+      {{7, 0},   "",        "       White        ", "      on Black      "},
+      {{7, 0},   "Up Left", "       Yellow       ", "  on Bright White   "},
+      {{13, 11}, "",        "   Bright Magenta   ", "   on Bright Cyan   "},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.foreground);
+    HeadlessConsole console{Keys(c.keys)};
+    EXPECT_THROW(ChooseColor(c.start), KeyScriptEnded);
+    EXPECT_EQ(console.Text(30, 36, 20), c.foreground);
+    EXPECT_EQ(console.Text(30, 37, 20), c.background);
+    EXPECT_EQ(console.AttributeAt(40, 36), 7);
+  }
+}
+
 class EditColorValueTest : public EditorTest {};
 
 constexpr DirectiveNumber InputColors = 88;
@@ -194,6 +222,25 @@ TEST_F(EditColorValueTest, StoresTheChosenPairAsTextAndColourFields) {
   EXPECT_EQ(CurrentValue(InputColors).view(), "6 On 1");
   EXPECT_EQ(ValueOf(Secondary, InputColors).view(), "");
   EXPECT_EQ(catalogue.minValue[InputColors], 6);
+  EXPECT_EQ(catalogue.maxValue[InputColors], 1);
+}
+
+TEST_F(EditColorValueTest, EscKeepsTheValueAndAnUnsetOneOpensOnLightGreyOnBlack) {
+  PointAt(InputColors);
+  ComputeColorFields();  // an empty value: the fields are 0 on 0
+  {
+    HeadlessConsole console;
+    EXPECT_THROW(EditColorValue(), KeyScriptEnded);
+    EXPECT_EQ(console.Text(30, 36, 20), "       White        ");
+  }
+  HeadlessConsole console{Keys("Up Esc")};
+  EXPECT_FALSE(EditColorValue());
+  EXPECT_EQ(CurrentValue(InputColors).view(), "");
+  CurrentValue(InputColors) = "4 On 1";
+  ComputeColorFields();
+  console.Push(Keys("Right Esc"));
+  EXPECT_FALSE(EditColorValue());
+  EXPECT_EQ(CurrentValue(InputColors).view(), "4 On 1");
   EXPECT_EQ(catalogue.maxValue[InputColors], 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "console/headless_console.h"
 #include "editors/editor_fixture.h"
+#include "screen/undo.h"
 #include "support/key_script.h"
 
 namespace zel {
@@ -17,6 +18,9 @@ constexpr DirectiveNumber DirHistory = 5;   // 256..2048, 4 digits, default "256
 constexpr DirectiveNumber Alias = 2;        // 256..32767, 5 digits
 constexpr DirectiveNumber BeepLength = 36;  // 0..54, 2 digits, default "2"
 constexpr DirectiveNumber StackSize = 109;  // 8192..16384, 5 digits, default "8192"
+constexpr DirectiveNumber HelpPath = 9;
+constexpr DirectiveNumber Environment = 6;
+constexpr DirectiveNumber CommandSep = 37;
 constexpr int FieldColumn = 27;
 
 class NumberFieldTest : public EditorTest {
@@ -114,6 +118,26 @@ TEST_F(NumberFieldTest, KeepsAnOverlongPreviousTextWhole) {
   EXPECT_FALSE(modified);
 }
 
+TEST_F(NumberFieldTest, SaysWhatItRefusedAndWhatItTakes) {
+  const int row = PointAt(Environment);
+  {
+    HeadlessConsole console{Keys("9 9 9 9 9 Enter")};
+    RunNumberField(Environment);
+    EXPECT_EQ(TakeDescriptionNote(), "99999 refused. Environment: 160 to 32767");
+    EXPECT_EQ(CurrentValue(Environment).view(), catalogue.defaultText[Environment].view());
+  }
+  {
+    HeadlessConsole console{Keys("Enter")};  // nothing typed: nothing refused
+    RunNumberField(Environment);
+    EXPECT_EQ(TakeDescriptionNote(), "");
+  }
+  HeadlessConsole console{Keys("5 x")};
+  EXPECT_THROW(RunNumberField(Environment), KeyScriptEnded);
+  EXPECT_NE(console.Row(50).find(" \"x\" refused. Environment: 160 to 32767 "), std::string::npos)
+      << console.Row(50);
+  EXPECT_EQ(console.cursor(), (CursorState{CursorStyle::Insert, FieldColumn + 1, row}));
+}
+
 TEST_F(NumberFieldTest, DrawsTheDigitsOverBlueCellsAndErasesTheFieldAfterwards) {
   const int row = PointAt(DirHistory);
   {
@@ -192,6 +216,132 @@ TEST_F(TextFieldTest, ShowsTheTypedTextInYellowOnBlue) {
   EXPECT_EQ(console.Text(40, 30, 10), "abc       ");
   EXPECT_EQ(console.AttributeAt(42, 30), 30);
   EXPECT_EQ(console.AttributeAt(43, 30), 16);
+}
+
+struct ScrollCase {
+  std::string_view keys;
+  std::string_view text;
+};
+
+// A field of 10 cells that takes up to 30 characters; "a".."z" then digits are typed.
+// clang-format off
+constexpr ScrollCase scrollCases[] = {
+// keys                                             text
+  {"a b c d e f g h i j k l m n o Enter",           "abcdefghijklmno"},
+  {"a b c Home x Enter",                            "xabc"},
+  {"a b c Home Right Del Enter",                    "ac"},
+  {"a b c Left Left Bksp Enter",                    "bc"},
+  {"a b c Left Left x End y Enter",                 "axbcy"},
+  {"a b c Home Bksp Right Right Right Right Del z Enter", "abcz"},
+  {"a b c Home Ins x y End z Enter",                "xycz"},
+  {"a b c Home Ins x Ins y Enter",                  "xybc"},
+  {"x*35 Enter",                                    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+  {"x*30 Home Ins y Enter",                         "yxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+  {"x*30 Home y Enter",                             "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+  {"a b Esc c Left d Enter",                        "dc"},
+};
+// clang-format on
+
+TEST_F(TextFieldTest, ScrollsAndEditsAtTheInsertionPointUpToItsLength) {
+  for (const ScrollCase& c : scrollCases) {
+    SCOPED_TRACE(c.keys);
+    HeadlessConsole console{Keys(c.keys)};
+    EXPECT_EQ(TextField(FieldColumn, 10, 10, 30), c.text);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+// The field's ten cells, and the cells beside them, which show where characters are hidden,
+// as the last key wait showed them.
+struct Shown {
+  std::string before, cells, after;
+};
+Shown ShownField(const HeadlessConsole& console) {
+  const auto text = [&](int column, int length) {
+    std::string t;
+    for (int i = 0; i < length; ++i) {
+      t += static_cast<char>(console.shown().At(column + i, 10).character);
+    }
+    return t;
+  };
+  return {text(FieldColumn - 1, 1), text(FieldColumn, 10), text(FieldColumn + 10, 1)};
+}
+
+TEST_F(TextFieldTest, ShowsTheInsertionPointsPartWithMarkersWhereTextIsHidden) {
+  const std::string left(1, glyph::PointerLeft), right(1, glyph::PointerRight);
+  const std::string alphabet = "a b c d e f g h i j k l m n o";  // 15 characters
+  {
+    HeadlessConsole console{Keys(alphabet)};
+    EXPECT_THROW(TextField(FieldColumn, 10, 10, 30), KeyScriptEnded);
+    const Shown shown = ShownField(console);
+    EXPECT_EQ(shown.cells, "ghijklmno ");  // the point after the last character
+    EXPECT_EQ(shown.before, left);
+    EXPECT_EQ(shown.after, " ");
+    EXPECT_EQ(console.cursor(), (CursorState{CursorStyle::Insert, FieldColumn + 9, 10}));
+  }
+  {
+    HeadlessConsole console{Keys(alphabet + " Home")};
+    EXPECT_THROW(TextField(FieldColumn, 10, 10, 30), KeyScriptEnded);
+    const Shown shown = ShownField(console);
+    EXPECT_EQ(shown.cells, "abcdefghij");
+    EXPECT_EQ(shown.before, " ");
+    EXPECT_EQ(shown.after, right);
+    EXPECT_EQ(console.cursor(), (CursorState{CursorStyle::Insert, FieldColumn, 10}));
+  }
+  {
+    // Deleting at the end brings the hidden front back rather than showing empty cells.
+    HeadlessConsole console{Keys(alphabet + " Bksp*4")};
+    EXPECT_THROW(TextField(FieldColumn, 10, 10, 30), KeyScriptEnded);
+    EXPECT_EQ(ShownField(console).cells, "cdefghijk ");
+  }
+  {
+    HeadlessConsole console{Keys(alphabet + " Home Right*12 Ins")};
+    EXPECT_THROW(TextField(FieldColumn, 10, 10, 30), KeyScriptEnded);
+    const Shown shown = ShownField(console);
+    EXPECT_EQ(shown.cells, "defghijklm");
+    EXPECT_EQ(shown.before, left);
+    EXPECT_EQ(shown.after, right);
+    EXPECT_EQ(console.cursor(), (CursorState{CursorStyle::Overstrike, FieldColumn + 9, 10}));
+  }
+}
+
+TEST_F(TextFieldTest, PutsBackTheCellsBesideItAndHidesTheCursorAtEnter) {
+  HeadlessConsole console{Keys("x*15 Home Enter")};
+  WriteAt(FieldColumn - 1, 10, "=", 13);
+  WriteAt(FieldColumn + 10, 10, "|", 9);
+  EXPECT_EQ(TextField(FieldColumn, 10, 10, 30), std::string(15, 'x'));
+  EXPECT_EQ(console.Text(FieldColumn - 1, 10, 1), "=");
+  EXPECT_EQ(console.AttributeAt(FieldColumn - 1, 10), 13);
+  EXPECT_EQ(console.Text(FieldColumn + 10, 10, 1), "|");
+  EXPECT_EQ(console.AttributeAt(FieldColumn + 10, 10), 9);
+  EXPECT_EQ(console.cursor().style, CursorStyle::Hidden);
+}
+
+TEST_F(TextFieldTest, ANamedFieldSaysWhatItRefusesUntilTheNextKey) {
+  const int row = PointAt(HelpPath);
+  const std::string description(DirectiveDescription(HelpPath));
+  struct Refusal {
+    std::string_view keys;
+    std::string_view note;
+  };
+  const Refusal refusals[] = {
+      {"a ;",     "\";\" refused: HelpPath takes no blank, \";\" or Ctrl key"},
+      {"a Space", "Blank refused: HelpPath takes no blank, \";\" or Ctrl key"},
+      {"Tab",     "Tab refused: HelpPath takes no blank, \";\" or Ctrl key"  },
+      {"x*12 y",  "HelpPath: at most 12 characters"                          },
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.keys);
+    HeadlessConsole console{Keys(r.keys)};
+    EXPECT_THROW(TextField(FieldColumn, row, 10, 12, "HelpPath"), KeyScriptEnded);
+    EXPECT_NE(console.Row(50).find(" " + std::string(r.note) + " "), std::string::npos)
+        << console.Row(50);
+    EXPECT_EQ(console.AttributeAt(40, 50), 27);
+  }
+  HeadlessConsole console{Keys("a ; b")};
+  EXPECT_THROW(TextField(FieldColumn, row, 10, 12, "HelpPath"), KeyScriptEnded);
+  EXPECT_NE(console.Row(50).find(" " + description + " "), std::string::npos) << console.Row(50);
+  EXPECT_EQ(console.Row(50).find("refused"), std::string::npos);
 }
 
 class PercentFieldTest : public EditorTest {};
@@ -302,6 +452,17 @@ TEST_F(CharacterFieldTest, IgnoresExtendedKeysAndTheSyntaxCharacters) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
+TEST_F(CharacterFieldTest, NamesARefusedCharacterAndShowsABlockCursor) {
+  const int row = PointAt(CommandSep);
+  HeadlessConsole console{Keys("=")};
+  EXPECT_THROW(CharacterField(FieldColumn, row), KeyScriptEnded);
+  EXPECT_NE(
+      console.Row(50).find("\"=\" refused: CommandSep takes any key but Blank, Tab , ; < > ="),
+      std::string::npos)
+      << console.Row(50);
+  EXPECT_EQ(console.cursor(), (CursorState{CursorStyle::Overstrike, FieldColumn, row}));
+}
+
 TEST_F(CharacterFieldTest, PromptsAndErasesThePromptAfterTheKey) {
   {
     HeadlessConsole console{Keys(";")};
@@ -312,6 +473,7 @@ TEST_F(CharacterFieldTest, PromptsAndErasesThePromptAfterTheKey) {
   }
   HeadlessConsole console{Keys("a")};
   CharacterField(FieldColumn, 12);
+  EXPECT_EQ(console.cursor().style, CursorStyle::Hidden);
   EXPECT_EQ(console.Text(FieldColumn, 12, 13), std::string(13, ' '));
   EXPECT_EQ(console.AttributeAt(FieldColumn, 12), 0);
   EXPECT_EQ(console.AttributeAt(FieldColumn + 12, 12), 0);

@@ -127,13 +127,15 @@ constexpr DirectiveMove directiveMoves[] = {
   {"Left Down*30",                  4,    12,       182},
   {"Right Down*30",                 2,    17,       157},
   {"Right Right Down*30",           3,    8,        168},
-  {"Down*2 Right Down Left",        1,    3,        123},
-  {"Down*2 Right Down Left Right",  2,    2,        142},
+  {"Down*2 Right Down Left",        1,    4,        124},
+  {"Down*2 Right Down Left Right",  2,    4,        144},
   {"Down*2 Left*4",                 1,    3,        123},
+  {"Down*17 Right Right",           3,    8,        168},  // the last row of a shorter column
+  {"Down*17 Left Right",            1,    12,       132},
 };
 // clang-format on
 
-TEST_F(KeyMappingScreenTest, DirectiveWindowMovesWrapGroupsClampRowsAndRememberEachGroup) {
+TEST_F(KeyMappingScreenTest, DirectiveWindowMovesWrapGroupsAndKeepTheRowWhereItExists) {
   constexpr int columns[] = {0, 7, 24, 41, 58};
   constexpr TextAttribute selectedAttributes[] = {0, 94, 78, 62, 46};
   for (const DirectiveMove& m : directiveMoves) {
@@ -171,7 +173,7 @@ TEST_F(KeyMappingScreenTest, SelectionSurvivesLeavingAndReturnsTheMainScreen) {
   EXPECT_EQ(left.cells, Screen().cells) << "the main screen is drawn";
   Run("Down Left F5");
   EXPECT_EQ(keyMappingScreen.activeGroup, 1);
-  EXPECT_EQ(keyMappingScreen.selection, 1);
+  EXPECT_EQ(keyMappingScreen.selection, 3);
   Run("Right F5");
   EXPECT_EQ(keyMappingScreen.selection, 3);
 }
@@ -431,7 +433,7 @@ TEST_F(KeyMappingScreenTest, TheKeyThatEndsTheLegendIsConsumed) {
 TEST_F(KeyMappingScreenTest, KeysWithoutAMeaningChangeNothing) {
   RunOpen("");
   const TextMemory opened = Screen();
-  RunOpen("Esc a Home End Ins Del Ctrl-A Alt-X F2 F10 PgUp PgDn Bksp");
+  RunOpen("F3 a Home End Ins Del Ctrl-A Alt-X F2 F10 PgUp PgDn Bksp");
   EXPECT_EQ(Screen().cells, opened.cells);
   EXPECT_EQ(keyMappingScreen.selection, 1);
   EXPECT_FALSE(modified);
@@ -440,10 +442,55 @@ TEST_F(KeyMappingScreenTest, KeysWithoutAMeaningChangeNothing) {
   Fill(Primary, 3);
   RunOpen("Tab Down");
   const TextMemory inList = Screen();
-  RunOpen("Esc a Home End Ins Ctrl-C PgUp PgDn Alt-X F2 Space");
+  RunOpen("F3 a Home End Ins Ctrl-C PgUp PgDn Alt-X F2 Space");
   EXPECT_EQ(Screen().cells, inList.cells);
   EXPECT_EQ(List().cursor, 2);
   EXPECT_FALSE(modified);
+}
+
+TEST_F(KeyMappingScreenTest, ABindingKeepsTheDirectiveSelectedAndLeftKeepsItsRow) {
+  RunOpen("Right Down*5 Enter F2");
+  EXPECT_EQ(SelectedDirective(), 146);  // Help
+  EXPECT_EQ(console_.AttributeAt(24, 10), 78);
+  EXPECT_EQ(List().rows[1].keyText.view(), "F2");
+  RunOpen("Left");
+  EXPECT_EQ(SelectedDirective(), 126);  // DelWordLeft, on the same row
+  EXPECT_EQ(console_.AttributeAt(7, 10), 94);
+}
+
+TEST_F(KeyMappingScreenTest, AKeyAnotherDirectiveHasIsNamedOnTheBottomLineUntilTheNextKey) {
+  // DelToEnd (row 5) gets Ctrl-K, then DelWordLeft (row 6) too, captured and then typed.
+  RunOpen("Down*4 Enter Ctrl-K Down Enter Ctrl-K");
+  EXPECT_EQ(List().count, 2);  // the binding is made all the same
+  EXPECT_NE(console_.Row(50).find("Ctrl-K is also DelToEnd"), std::string::npos)
+      << console_.Row(50);
+  RunOpen("Up");
+  EXPECT_EQ(console_.Row(50).find("is also"), std::string::npos);
+  RunOpen("Down Ctrl-Enter c t r l - k Enter");
+  EXPECT_NE(console_.Row(50).find("ctrl-k is also DelToEnd"), std::string::npos)
+      << console_.Row(50);
+  // Re-keying a row in the key list says so as well.
+  RunOpen("Tab Up Up Enter Ctrl-K");
+  EXPECT_NE(console_.Row(50).find("Ctrl-K is also DelWordLeft"), std::string::npos)
+      << console_.Row(50);
+  EXPECT_EQ(List().rows[1].keyText.view(), "Ctrl-K");
+}
+
+TEST_F(KeyMappingScreenTest, EscLeavesFromEitherWindowButIsCapturedOrTypedAsAKey) {
+  Run("Down Esc");
+  EXPECT_EQ(commandKey, command::KeyMapping);
+  EXPECT_EQ(keyMappingScreen.selection, 2);
+  Fresh();
+  Fill(Primary, 3);
+  Run("Tab Down Esc");
+  EXPECT_EQ(keyMappingScreen.activeWindow, KeyListWindowActive);
+  EXPECT_EQ(List().cursor, 2);
+  // At "<Press Key>" Esc is the key bound; in a typed name it empties the text.
+  Fresh();
+  Run("Enter Esc Ctrl-Enter a Esc b Enter Esc");
+  EXPECT_EQ(List().count, 2);
+  EXPECT_EQ(List().rows[1].keyText.view(), "Esc");
+  EXPECT_EQ(List().rows[2].keyText.view(), "b");
 }
 
 TEST_F(KeyMappingScreenTest, CtrlCInTheDirectiveWindowIsTheBreak) {

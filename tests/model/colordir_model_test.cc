@@ -309,5 +309,19 @@ TEST(ColorDir, InitialStateIsEmptyWithFreeSlotsAndGreyOnBlack) {
   }
 }
 
+TEST(ColorDir, FindsAnExtensionInAnotherGroup) {
+  InitColorDir();
+  colorDirText[S] = "EXE COM:RED;BAT exe:BLU;TXT:7;";
+  ParseColorDir(S);
+  const ColorDirTable& table = colorDirTables[S];
+  EXPECT_EQ(OtherGroupWithExtension(table, "EXE", 2), 1);
+  EXPECT_EQ(OtherGroupWithExtension(table, "exe", 1), 2);  // case-blind
+  EXPECT_EQ(OtherGroupWithExtension(table, "COM", 1), 0);  // only its own group
+  EXPECT_EQ(OtherGroupWithExtension(table, "TXT", 4), 3);
+  EXPECT_EQ(OtherGroupWithExtension(table, "DOC", 4), 0);
+  EXPECT_EQ(OtherGroupWithExtension(table, "   ", 4), 0);  // free slots never match
+  EXPECT_EQ(OtherGroupWithExtension(table, "", 4), 0);
+}
+
 }  // namespace
 }  // namespace zel

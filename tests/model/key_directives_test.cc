@@ -365,5 +365,36 @@ TEST_F(KeyAssignmentLists, IgnoreRowsOutsideTheListAndAFullList) {
   ExpectFreeFrom(list, MaxKeyAssignments);
 }
 
+TEST(KeyAssignments, FindsAKeyAnotherDirectiveAlsoHas) {
+  struct ClashCase {
+    std::vector<std::pair<DirectiveNumber, std::string_view>> rows;  // the last one is checked
+    std::string_view key;                                            // empty: no clash
+    DirectiveNumber other;
+  };
+  const ClashCase cases[] = {
+      {{{125, "Ctrl-K"}, {126, "Ctrl-K"}},        "Ctrl-K", 125},
+      {{{125, "Ctrl-K"}, {126, "ctrl-k"}},        "ctrl-k", 125}, // case-blind
+      {{{127, "Ctrl-R,Ctrl-L"}, {126, "Ctrl-L"}}, "Ctrl-L", 127}, // one of a list
+      {{{126, "F2"}, {127, "Ctrl-L, F2"}},        "F2",     126},
+      {{{125, "Ctrl-K"}, {125, "Ctrl-K"}},        "",       0  }, // the same directive
+      {{{125, "Ctrl-K"}, {126, "Ctrl-L"}},        "",       0  },
+      {{{126, "F2"}},                             "",       0  },
+  };
+  for (const ClashCase& c : cases) {
+    KeyAssignmentList list;
+    for (const auto& [directive, key] : c.rows) {
+      AppendAssignment(list, directive, key);
+    }
+    SCOPED_TRACE(std::string(list.rows[list.count].keyText.view()));
+    const std::optional<KeyClash> clash = FindKeyClash(list, list.count);
+    ASSERT_EQ(clash.has_value(), !c.key.empty());
+    if (clash) {
+      EXPECT_EQ(clash->key, c.key);
+      EXPECT_EQ(clash->other, c.other);
+    }
+  }
+  EXPECT_FALSE(FindKeyClash(KeyAssignmentList{}, 1).has_value());
+}
+
 }  // namespace
 }  // namespace zel

@@ -104,7 +104,8 @@ constexpr EditCase editCases[] = {
   {2,  14, "",                  ",",           true },  // Separator
   {2,  23, "",                  "1",           true },  // Level0to3
   {5,  3,  "",                  "1",           true },  // Level0to2
-  {4,  2,  "Up Enter",          "15",          true },  // Color, from 0 on 0 (empty value)
+  {4,  2,  "Up Enter",          "6",           true },  // Color, unset: from 7 on 0
+  {4,  2,  "Up Esc",            "",            false},  // Color: Esc changes nothing
   {4,  3,  "Esc",               "",            false},  // ColorDir: that screen's business
   {2,  22, "",                  "",            false},  // FileCompletion: nothing
   {3,  17, "",                  "First",       true },  // OffFirstLast

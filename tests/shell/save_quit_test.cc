@@ -60,6 +60,9 @@ TEST_F(SaveQuit, AltSWritesTheFileAndConfirmsUntilAnyKey) {
   modified = true;
   Run("Down*3 Alt-S");
   ExpectMessageWindow(SavedLine);
+  // The writer's "Saving..." is gone from the description line once the box opens.
+  EXPECT_EQ(TextAt(17, 50, 46).find("Saving"), std::string::npos) << TextAt(17, 50, 46);
+  EXPECT_NE(TextAt(17, 50, 46).find(DirectiveDescription(4)), std::string::npos);
   EXPECT_FALSE(modified);
   EXPECT_NE(Contents(IniPath()).find("Alias = 2048"), std::string::npos);
   EXPECT_EQ(Contents(BackupFile()), "[Primary]\r\nHistory=2048\r\n");
@@ -86,14 +89,14 @@ TEST_F(SaveQuit, AltXWithoutChangesEndsWithoutAPrompt) {
   EXPECT_EQ(console_.Text(1, 1, 24), "Thank You for using ZEL.");
 }
 
-TEST_F(SaveQuit, ThePromptIgnoresEverythingButYesNoAndCancel) {
+TEST_F(SaveQuit, ThePromptIgnoresEverythingButYesNoCancelAndEsc) {
   StartOn();
-  Run("Down*2 Del Down Alt-X Esc Enter Down F1 x Space");
+  Run("Down*2 Del Down Alt-X Enter Down F1 x Space");
   ExpectMessageWindow(PromptLine);
   EXPECT_EQ(console_.Text(10, 25, 62), PromptLine);
   FreshProcess();
   StartOn();
-  Run("Down*2 Del Down Alt-X Esc Enter Down F1 x Space c");
+  Run("Down*2 Del Down Alt-X Enter Down F1 x Space c");
   ExpectMainScreenBack();
   EXPECT_EQ(cursorRow, 4);
   EXPECT_TRUE(modified);
@@ -105,12 +108,13 @@ struct AnswerCase {
   bool saves;
 };
 constexpr AnswerCase answerCases[] = {
-    {"y", true,  true },
-    {"Y", true,  true },
-    {"n", true,  false},
-    {"N", true,  false},
-    {"c", false, false},
-    {"C", false, false},
+    {"y",   true,  true },
+    {"Y",   true,  true },
+    {"n",   true,  false},
+    {"N",   true,  false},
+    {"c",   false, false},
+    {"C",   false, false},
+    {"Esc", false, false}, // Esc is Cancel
 };
 
 TEST_F(SaveQuit, AnswersToThePrompt) {

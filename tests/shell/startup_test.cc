@@ -139,6 +139,44 @@ TEST_F(StartUpTest, AFileThatIsNoIniFileIsEditedOnlyWhenTheUserSaysSo) {
   }
 }
 
+// A file name too long for one line with the sentence: the sentence is wrapped over two rows
+// of the window, and a name too long even for two is shortened from its front.
+TEST_F(StartUpTest, TheQuestionAboutALongFileNameFitsItsWindow) {
+  const auto asked = [this](int row) {
+    std::string text;
+    for (int column = 5; column <= 76; ++column) {
+      text += static_cast<char>(console_.shown().At(column, row).character);
+    }
+    return text;
+  };
+  struct NameCase {
+    std::string name;
+    std::string first, second;  // the rows of the sentence, columns 6..74
+  };
+  const std::string longName(40, 'n');
+  const std::string tooLong = std::string(60, 'a') + std::string(40, 'z') + ".ini";
+  const NameCase cases[] = {
+      {longName + ".ini", longName + ".ini does not look like a",
+       "4DOS.INI file: it contains NUL bytes."                                                },
+ // Cut where no blank is: the name runs on into the second row.
+      { tooLong, "..." + std::string(32, 'a') + std::string(34, 'z'),
+       std::string(6, 'z') + ".ini does not look like a 4DOS.INI file: it contains NUL bytes."},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshProcess();
+    const std::filesystem::path file = directory_ / c.name;
+    std::ofstream(file, std::ios::binary) << std::string("\0\0\0", 3);
+    console_.Push(Keys("n"));
+    EXPECT_THROW(StartUp(file.string()), ProcessEnded);
+    const std::string first = asked(24), second = asked(25);
+    EXPECT_EQ(first.substr(1, 69), c.first + std::string(69 - c.first.size(), ' '));
+    EXPECT_EQ(second.substr(1, 69), c.second + std::string(69 - c.second.size(), ' '));
+    EXPECT_EQ(first[71], static_cast<char>(glyph::DoubleVertical));  // the frame stays whole
+    EXPECT_EQ(asked(26).substr(1, 21), "Edit it anyway? (y/n)");
+  }
+}
+
 TEST_F(StartUpTest, ExitProgramRestoresTheScreenAndSaysFarewell) {
   StartOn();
   try {
@@ -189,6 +227,10 @@ TEST(CommandLine, HelpAndVersionPrintAndLeaveTheTerminalAlone) {
       for (std::string_view word :
            {"ZEL_DRIVE_X", "ZEL_ESCDELAY", "Alt-S", "Alt-X", "F9", "Ctrl-Z", "--version"}) {
         EXPECT_NE(out.find(word), std::string::npos) << word;
+      }
+      // Every line fits an 80-column terminal.
+      for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        EXPECT_LE(end - at, 80u) << out.substr(at, end - at);
       }
     }
   }
