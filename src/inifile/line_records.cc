@@ -77,6 +77,7 @@ std::optional<LineSection> HeaderSection(std::string_view word) {
 // tabs and "=" after it) to the line's end.
 void TakeValue(std::string_view bytes, size_t from, size_t end, LineRecord& record) {
   if (from == end || bytes[from] == ';') {
+    record.value = {from, 0};
     record.trailer = {from, end - from};
     return;
   }
@@ -99,7 +100,6 @@ void TakeValue(std::string_view bytes, size_t from, size_t end, LineRecord& reco
       }
       break;
   }
-  // ClearKeyMap ignores its value; it runs to the end of the line as Include's does.
   record.value = {from, valueEnd - from};
   record.trailer = {valueEnd, end - valueEnd};
 }

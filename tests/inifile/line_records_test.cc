@@ -81,6 +81,9 @@ TEST_P(RecordOfLine, TakesTheLineAsTheShellDoes) {
   EXPECT_EQ(r.value.Of(bytes), c.value);
   EXPECT_EQ(r.trailer.Of(bytes), c.trailer);
   if (c.form == LineForm::Setting) {
+    EXPECT_EQ(r.value.end(), r.trailer.start);  // the value, then what follows it
+  }
+  if (c.form == LineForm::Setting) {
     ASSERT_NE(r.item, nullptr);
     EXPECT_EQ(r.item->name, c.item);
     EXPECT_EQ(r.exactName, c.exact);
