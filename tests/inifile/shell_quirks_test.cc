@@ -203,6 +203,33 @@ TEST(ShellQuirks, EachKeyIsReadAsTheShellReadIt) {
   }
 }
 
+// ColorDir colours as the directory listing showed them: the attribute of an EXE file's name.
+TEST(ShellQuirks, EachColorDirGroupColoursTheListingAsTheShellDid) {
+  struct ListingQuirk {
+    std::string_view colours;  // after "EXE:"
+    int attribute;             // what the listing showed
+  };
+  // clang-format off
+  const ListingQuirk groups[] = {
+    {"Bright-Red", 7},             {"Bright-White on Blue", 23}, {"Red-on-Blue", 4},
+    {"on Blue", 23},               {"Bright on Blue", 23},       {"Blink on Blue", 23},
+    {"Xyz on Red", 71},            {"Bright Red", 12},           {"bright red on bright blue", 156},
+    {"Blink Red on Blue", 148},    {"Red on", 4},                {"R on B", 7},
+    {"Gre", 2},                    {"BLINK RED", 132},           {"RED BLINK ON BLUE", 4},
+    {"RED ON BLU ON GRE", 20},     {"REDON BLU", 20},            {"PINK ON BLU", 23},
+    {"BRIGHT", 7},                 {"Bright Xyz on Red", 71},    {"Red on Bright Xyz", 4},
+    {"BRIGHT BLINK RED ON BLUE", 156}, {"RED ON BLINK BLUE", 4},
+  };
+  // clang-format on
+  for (const ListingQuirk& g : groups) {
+    SCOPED_TRACE(g.colours);
+    FreshModel();
+    ReadIniBuffer("ColorDir = EXE:" + std::string(g.colours) + ";TXT:Red\r\n");
+    const ColorDirGroup& group = colorDirTables[Primary].groups[1];
+    EXPECT_EQ(group.foreground | group.background << 4, g.attribute);
+  }
+}
+
 // The shell stops reading a file at a line longer than 511 characters, and reads a file of
 // one line without a line end as nothing ("Line too long", line 0); a last line without a
 // line end after others it reads.
