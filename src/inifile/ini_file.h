@@ -90,6 +90,23 @@ struct LongLine {
 // The first such line of the file a save would write now; none when the shell reads them all.
 // Rebuilds both ColorDir texts from their tables, as saving does.
 std::optional<LongLine> FindLongLine();
+// The shell keeps every text and path value in one string area of 1536 bytes (each value and
+// its NUL; LogName and HistLogName take at least 80; a path that the shell makes a full path
+// takes room for it); a path longer than 85 characters (HelpPath 84) breaks the shell.
+constexpr size_t ShellStringArea = 1536;
+constexpr size_t ShellPathLimit = 85;
+// What a save would write that the shell's string area cannot take: a path too long (name,
+// its length and ShellPathLimit), or all the values of a shell together (name empty, the bytes
+// they take and ShellStringArea).
+struct StringOverflow {
+  std::string name;
+  int section;  // Primary or Secondary: the shell that would hold the values
+  size_t length;
+  size_t limit;
+};
+// The first such value, for the primary shell and then the secondary; none when both fit.
+// Rebuilds both ColorDir texts from their tables, as saving does.
+std::optional<StringOverflow> FindStringOverflow();
 // The shell's table of key substitutions takes 60 keys of a file, 64 after a ClearKeyMap
 // line; a further key is refused. A secondary shell's table is the primary shell's and its
 // own keys together, unless its own ClearKeyMap empties it.

@@ -226,6 +226,7 @@ class Reading {
     }
     if (recording_) {
       CheckWholeTexts();
+      CheckStringArea();
     }
     ShowStatusText(CountColumn, std::to_string(settings_));
   }
@@ -372,6 +373,9 @@ class Reading {
         continue;
       }
       ValueOf(section, n) = text;
+      if (record.item->type == ParseType::String || record.item->type == ParseType::Path) {
+        lastTextLine_[section] = record.line.number;
+      }
       if (catalogue.kind[n] == ValueKind::Color) {
         SetColorFields(n, ColorPairOf(text));
       }
@@ -473,6 +477,31 @@ class Reading {
     }
   }
 
+  // A value the shell's string area cannot take: a path too long, or the texts of a shell
+  // together. A save is refused.
+  void CheckStringArea() {
+    const std::string colorDir[3] = {
+        {}, colorDirText[Primary].str(), colorDirText[Secondary].str()};
+    const std::optional<StringOverflow> overflow = FindStringOverflow();
+    for (int section : {Primary, Secondary}) {
+      colorDirText[section] = colorDir[section];
+    }
+    if (!overflow) {
+      return;
+    }
+    if (overflow->name.empty()) {
+      findings_.push_back(FindingAt(lastTextLine_[overflow->section], FindingKind::StringAreaFull,
+                                    {}, std::to_string(overflow->limit),
+                                    static_cast<int>(overflow->length)));
+      return;
+    }
+    const ItemMatch match = MatchShellItem(overflow->name);
+    const DirectiveNumber n = match.item ? CatalogueNumberOf(*match.item) : 0;
+    findings_.push_back(FindingAt(
+        n ? holdingLine_[overflow->section][n] : 0, FindingKind::PathTooLong, overflow->name,
+        std::to_string(overflow->limit), static_cast<int>(overflow->length)));
+  }
+
   // A save writes ColorDir in its canonical form and both texts in capitals.
   void CheckWholeTexts() {
     for (int section : {Primary, Secondary}) {
@@ -505,7 +534,9 @@ class Reading {
   bool tableFull_ = false;
   int shellStop_ = 0;
   int lastSection_ = Primary;
-  int keysBefore_[3] = {};  // the rows each key list had before the file
+  int keysBefore_[3] = {};
+  int lastTextLine_[3] = {};  // the last line of each section that stated a text or a path  // the
+                              // rows each key list had before the file
   int holdingLine_[3][GeneralSlots] = {};
   int colorDirLine_[3] = {};
   int fileCompletionLine_[3] = {};

@@ -10,6 +10,7 @@
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/line_records.h"
 #include "inifile/status_line.h"
 #include "model/ascii.h"
 #include "model/colordir_model.h"
@@ -17,6 +18,7 @@
 #include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "model/shell_items.h"
 
 namespace zel {
 namespace {
@@ -217,6 +219,77 @@ void ResetIniFile() {
 
 std::optional<LongLine> FindLongLine() { return LongLineOf(BuildParts()); }
 
+namespace {
+
+// The bytes a value takes in the shell's string area, its NUL included.
+size_t StringCost(const ShellItem& item, std::string_view value) {
+  if (EqualCaseBlind(item.name, "LogName") || EqualCaseBlind(item.name, "HistLogName")) {
+    return std::max<size_t>(value.size(), 80) + 1;
+  }
+  // A path the shell checks becomes a full path: a drive, a root and a backslash at its end.
+  const bool checked = EqualCaseBlind(item.name, "4StartPath") ||
+                       EqualCaseBlind(item.name, "AutoExecPath") ||
+                       EqualCaseBlind(item.name, "InstallPath");
+  if (checked) {
+    const bool full = value.size() >= 3 && value[1] == ':' && value[2] == '\\';
+    return value.size() + (full ? 2 : 5);
+  }
+  return value.size() + 1;
+}
+
+// The text or path value a shell holds for item n: the section's stated value, and for the
+// secondary shell the primary shell's where its own states none.
+std::string_view HeldString(int section, DirectiveNumber n) {
+  if (ValueOf(section, n).stated() || section == Primary) {
+    return ValueOf(section, n).stated() ? ValueOf(section, n).view() : std::string_view();
+  }
+  return ValueOf(Primary, n).stated() ? ValueOf(Primary, n).view() : std::string_view();
+}
+
+std::optional<StringOverflow> StringOverflowOf(int section) {
+  size_t used = 0;
+  for (const ShellItem& item : ShellItemTable()) {
+    if (item.type != ParseType::String && item.type != ParseType::Path) {
+      continue;
+    }
+    std::string_view value;
+    if (EqualCaseBlind(item.name, "ColorDir") || EqualCaseBlind(item.name, "FileCompletion")) {
+      const bool colorDir = EqualCaseBlind(item.name, "ColorDir");
+      const std::string_view own =
+          colorDir ? colorDirText[section].view() : fileCompletionText[section].view();
+      const std::string_view primary =
+          colorDir ? colorDirText[Primary].view() : fileCompletionText[Primary].view();
+      value = own.empty() ? primary : own;
+    } else {
+      const DirectiveNumber n = CatalogueNumberOf(item);
+      value = n == 0 ? std::string_view() : HeldString(section, n);
+    }
+    if (value.empty()) {
+      continue;
+    }
+    // HelpPath breaks the shell a little earlier than the other paths.
+    const size_t limit = ShellPathLimit - (EqualCaseBlind(item.name, "HelpPath") ? 1 : 0);
+    if (item.type == ParseType::Path && value.size() > limit) {
+      return StringOverflow{std::string(item.name), section, value.size(), limit};
+    }
+    used += StringCost(item, value);
+  }
+  if (used > ShellStringArea) {
+    return StringOverflow{{}, section, used, ShellStringArea};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StringOverflow> FindStringOverflow() {
+  BuildParts();
+  if (auto overflow = StringOverflowOf(Primary)) {
+    return overflow;
+  }
+  return StringOverflowOf(Secondary);
+}
+
 std::optional<KeyOverflow> FindKeyOverflow() {
   const int primaryLimit = ClearsKeys(Primary) ? ShellKeyLimitCleared : ShellKeyLimit;
   if (const int count = DistinctKeys({Primary}); count > primaryLimit) {
@@ -245,6 +318,11 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
   if (FindKeyOverflow()) {
     IoFailure refused = FailureOf("write", path, EFBIG);
     refused.message = "more key lines than 4DOS takes";
+    return refused;
+  }
+  if (StringOverflowOf(Primary) || StringOverflowOf(Secondary)) {
+    IoFailure refused = FailureOf("write", path, EFBIG);
+    refused.message = "more text than 4DOS holds";
     return refused;
   }
   if (!backupMade) {

@@ -23,29 +23,6 @@ size_t SkipBlanks(std::string_view bytes, size_t from, size_t end) {
   return from;
 }
 
-// The catalogue's directive of each shell item zel knows, by the item's name, case-blind.
-DirectiveNumber CatalogueNumberOf(const ShellItem& item) {
-  static const std::unordered_map<std::string, DirectiveNumber> numbers = [] {
-    std::unordered_map<std::string, DirectiveNumber> index;
-    for (DirectiveNumber n = 1; n < EmptyKeySlot; ++n) {
-      std::string upper;
-      for (char c : DirectiveName(n)) {
-        upper += UpperAscii(c);
-      }
-      if (!upper.empty()) {
-        index.emplace(std::move(upper), n);
-      }
-    }
-    return index;
-  }();
-  std::string upper;
-  for (char c : item.name) {
-    upper += UpperAscii(c);
-  }
-  const auto it = numbers.find(upper);
-  return it == numbers.end() ? 0 : it->second;
-}
-
 // What a header word opens: "[4DOS]", "[Primary]", "[Secondary]", another section; nullopt
 // for a word that is no header.
 std::optional<LineSection> HeaderSection(std::string_view word) {
@@ -116,6 +93,28 @@ void TakeName(std::string_view bytes, size_t nameEnd, size_t end, LineRecord& re
 }
 
 }  // namespace
+
+DirectiveNumber CatalogueNumberOf(const ShellItem& item) {
+  static const std::unordered_map<std::string, DirectiveNumber> numbers = [] {
+    std::unordered_map<std::string, DirectiveNumber> index;
+    for (DirectiveNumber n = 1; n < EmptyKeySlot; ++n) {
+      std::string upper;
+      for (char c : DirectiveName(n)) {
+        upper += UpperAscii(c);
+      }
+      if (!upper.empty()) {
+        index.emplace(std::move(upper), n);
+      }
+    }
+    return index;
+  }();
+  std::string upper;
+  for (char c : item.name) {
+    upper += UpperAscii(c);
+  }
+  const auto it = numbers.find(upper);
+  return it == numbers.end() ? 0 : it->second;
+}
 
 std::vector<FileLine> SplitLines(std::string_view bytes) {
   std::vector<FileLine> lines;

@@ -235,6 +235,9 @@ class RecordStream {
   bool first_ = true;
 };
 
+// The catalogue's directive of a shell item, by its name; 0 for an item zel does not edit.
+DirectiveNumber CatalogueNumberOf(const ShellItem& item);
+
 // Which shells read a record's line: the primary shell, a secondary shell.
 bool PrimaryReads(const LineRecord& record);
 bool SecondaryReads(const LineRecord& record);

@@ -45,6 +45,8 @@ constexpr FindingRow findingRows[] = {
   {TextSetAgain,           false, "{name} set again: this line replaces the one on line {count}, which a save drops"},
   {KeyRefused,             false, "{name}: the shell refuses the key {value}; kept as it is"},
   {KeyWords,               true,  "{name}: the shell reads the key {value} and not what follows it; a save drops the rest"},
+  {PathTooLong,            false, "{name}: a path of {count} characters, which breaks the shell past {saved}; a save is refused"},
+  {StringAreaFull,         false, "the text and path values take {count} bytes of the shell's string area of {saved} (String area overflow); a save is refused"},
   {KeyTableFull,           false, "{name}: key {count} of the shell's table, which takes {saved} (64 after ClearKeyMap) and refuses the rest; a save is refused"},
   {KeyListFull,            false, "more key lines in this section than zel holds: kept as it is"},
   {ShellStops,             false, "a line of {count} characters: 4DOS stops reading this file at line {line}: the lines after it take effect only after a save"},

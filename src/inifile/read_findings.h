@@ -38,7 +38,9 @@ enum class FindingKind : uint8_t {
   TextSetAgain,     // count: the earlier line
   KeyRefused,
   KeyWords,
-  KeyTableFull,  // count: the keys of the table; saved: how many it takes
+  PathTooLong,     // count: its length; saved: the most the shell takes
+  StringAreaFull,  // count: the bytes the texts take; saved: the area's size
+  KeyTableFull,    // count: the keys of the table; saved: how many it takes
   KeyListFull,
   ShellStops,  // count: the line's length
   OnlyLineWithoutEnd,

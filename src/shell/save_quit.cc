@@ -93,6 +93,18 @@ std::string KeyOverflowMessage(const KeyOverflow& overflow) {
          std::to_string(overflow.limit) + ".";
 }
 
+// "Not saved: TreePath of 90 characters; 4DOS takes 86.", "Not saved: the texts take 1600
+// bytes; 4DOS holds 1536."
+std::string StringOverflowMessage(const StringOverflow& overflow) {
+  const std::string shell = overflow.section == Secondary ? "Secondary " : "";
+  if (overflow.name.empty()) {
+    return "Not saved: the " + shell + "texts take " + std::to_string(overflow.length) +
+           " bytes; 4DOS holds " + std::to_string(overflow.limit) + ".";
+  }
+  return "Not saved: " + shell + overflow.name + " of " + std::to_string(overflow.length) +
+         " characters; 4DOS takes " + std::to_string(overflow.limit) + ".";
+}
+
 // Writes the file; when it cannot be written, or holds a line longer than the shell reads,
 // shows why until a key is pressed and keeps every edit. True when the file was written.
 bool SaveOrSayWhyNot() {
@@ -101,6 +113,8 @@ bool SaveOrSayWhyNot() {
     reason = LongLineMessage(*line);
   } else if (const std::optional<KeyOverflow> overflow = FindKeyOverflow()) {
     reason = KeyOverflowMessage(*overflow);
+  } else if (const std::optional<StringOverflow> text = FindStringOverflow()) {
+    reason = StringOverflowMessage(*text);
   } else if (const std::optional<IoFailure> failure = WriteIniFile(iniPath)) {
     reason = NotSavedMessage(*failure);
   } else {

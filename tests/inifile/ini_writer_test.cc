@@ -364,6 +364,21 @@ TEST_F(IniWriter, RefusesMoreKeysThanTheShellsTableTakes) {
   }
 }
 
+// A save the shell's string area could not take is refused before anything is touched.
+TEST_F(IniWriter, RefusesTextsThatOverflowTheShellsStringArea) {
+  const std::string original = "History = 4096\r\n";
+  WriteBytes(path_, original);
+  Set(Secondary, "TreePath", std::string(86, 't'));
+  modified = true;
+  const std::optional<StringOverflow> overflow = FindStringOverflow();
+  ASSERT_TRUE(overflow.has_value());
+  EXPECT_EQ(overflow->section, Secondary);
+  EXPECT_EQ(overflow->name, "TreePath");
+  EXPECT_TRUE(WriteIniFile(path_).has_value());
+  EXPECT_EQ(ReadBytes(path_), original);
+  EXPECT_TRUE(modified);
+}
+
 std::vector<std::string> shownTexts;
 
 TEST_F(IniWriter, ShowsSavingOnTheBottomLine) {

@@ -230,6 +230,42 @@ TEST(ShellQuirks, EachColorDirGroupColoursTheListingAsTheShellDid) {
   }
 }
 
+// The string area: 1536 bytes for every text and path value and its NUL; a TreePath of 86
+// characters hangs the shell (HelpPath of 85), one of 87 overflows it. As the shell said:
+// exactly 1536 bytes fit, 1544 gave "String area overflow".
+TEST(ShellQuirks, ASaveIsRefusedWhereTheShellsStringAreaOverflows) {
+  struct AreaQuirk {
+    std::string file;
+    bool overflows;
+    std::string_view name;  // the path named, or empty for the whole area
+    size_t length;
+  };
+  const std::string three = "Printer = " + std::string(480, 'p') +
+                            "\r\nFileCompletion = " + std::string(480, 'y') +
+                            "\r\nHelpOptions = " + std::string(480, 'z') + "\r\n";
+  const AreaQuirk cases[] = {
+      {three + "AutoExecParms = " + std::string(92,        'a') + "\r\n",         false, "",         0   },
+      {three + "AutoExecParms = " + std::string(100,       'a') + "\r\n",         true,  "",         1544},
+      {"TreePath = " + std::string(85,                     't') + "\r\n",         false, "",         0   },
+      {"TreePath = " + std::string(86,                     't') + "\r\n",         true,  "TreePath", 86  },
+      {"HelpPath = " + std::string(84,                     'h') + "\r\n",         false, "",         0   },
+      {"HelpPath = " + std::string(85,                     'h') + "\r\n",         true,  "HelpPath", 85  },
+      {"LogName = a\r\nAutoExecParms = " + std::string(20, 'a') + "\r\n" + three, true,  "",
+       81 + 21 + 3 * 481                                                                                 }, // LogName takes at least 80
+  };
+  for (const AreaQuirk& c : cases) {
+    SCOPED_TRACE(c.file.substr(0, 40));
+    FreshModel();
+    ReadIniBuffer(c.file);
+    const std::optional<StringOverflow> overflow = FindStringOverflow();
+    ASSERT_EQ(overflow.has_value(), c.overflows);
+    if (overflow) {
+      EXPECT_EQ(overflow->name, c.name);
+      EXPECT_EQ(overflow->length, c.length);
+    }
+  }
+}
+
 // The shell stops reading a file at a line longer than 511 characters, and reads a file of
 // one line without a line end as nothing ("Line too long", line 0); a last line without a
 // line end after others it reads.

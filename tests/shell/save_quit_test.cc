@@ -206,6 +206,19 @@ TEST_F(SaveQuit, RefusesMoreKeyLinesThanTheShellTakesAndKeepsTheFile) {
   EXPECT_TRUE(modified);
 }
 
+TEST_F(SaveQuit, RefusesAPathThatBreaksTheShellAndKeepsTheFile) {
+  const std::string file = "History = 4096\r\n";
+  StartOn(file);
+  CurrentValue(19) = std::string(90, 't');  // TreePath
+  modified = true;
+  Run("Alt-S");
+  const std::string_view message = "Not saved: TreePath of 90 characters; 4DOS takes 85.";
+  EXPECT_EQ(console_.Text(10, 25, 62),
+            std::string(message) + std::string(62 - message.size(), ' '));
+  EXPECT_EQ(Contents(IniPath()), file);
+  EXPECT_TRUE(modified);
+}
+
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
   const std::string file = LongColorDirLine();
   console_.Push(Keys("Enter"));  // past the notice that 4DOS stops reading at the line
