@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "inifile/file_access.h"
+#include "inifile/include_anchor.h"
 #include "inifile/ini_file.h"
 #include "inifile/line_records.h"
 #include "inifile/read_findings.h"
@@ -216,6 +217,7 @@ class Reading {
 
   // After the last record: the ColorDir groups, the comments, the whole texts.
   void Finish() {
+    PlaceIncludes();
     for (int section : {Primary, Secondary}) {
       if (colorDirLine_[section] != 0) {
         ParseColorDir(section);
@@ -301,7 +303,11 @@ class Reading {
     const std::string_view value = Text(record.value);
     if (record.directive == 0) {
       Keep(record);
-      Find(record, FindingKind::NotInCatalogue);
+      const bool include = EqualCaseBlind(record.item->name, "Include");
+      if (include) {
+        AnchorInclude(record);
+      }
+      Find(record, include ? FindingKind::IncludeKept : FindingKind::NotInCatalogue);
       return;
     }
     ++settings_;
@@ -342,6 +348,31 @@ class Reading {
     }
     NoteValueForm(record, read.text);
     Apply(record, read.text);
+  }
+
+  // The first Include line of a part: the included file's lines act there.
+  void AnchorInclude(const LineRecord& record) {
+    const int part = KeptPartOf(record);
+    if (part != SkippedSections && includeAnchors[part].keptIndex < 0 && keptLines.count() > 0) {
+      includeAnchors[part].keptIndex = keptLines.count() - 1;
+      includeLine_[part] = record.line.number;
+    }
+  }
+
+  // What each part stated before its Include line, and not again after it.
+  void PlaceIncludes() {
+    for (int part : {Primary, Secondary}) {
+      IncludeAnchor& anchor = includeAnchors[part];
+      if (anchor.keptIndex < 0) {
+        continue;
+      }
+      const auto before = [&](int line) { return line != 0 && line < includeLine_[part]; };
+      for (DirectiveNumber n = 0; n < GeneralSlots; ++n) {
+        anchor.before[n] = before(holdingLine_[part][n]);
+      }
+      anchor.colorDirBefore = before(colorDirLine_[part]);
+      anchor.fileCompletionBefore = before(fileCompletionLine_[part]);
+    }
   }
 
   // Whether words the shell does not read follow the value, before any comment.
@@ -535,6 +566,7 @@ class Reading {
   int shellStop_ = 0;
   int lastSection_ = Primary;
   int keysBefore_[3] = {};
+  int includeLine_[3] = {};   // each part's first Include line
   int lastTextLine_[3] = {};  // the last line of each section that stated a text or a path  // the
                               // rows each key list had before the file
   int holdingLine_[3][GeneralSlots] = {};
@@ -578,6 +610,7 @@ class Load {
       : findings_(findings), reading_(findings != nullptr), stream_(LineBytesKept) {
     StartBackupRun();
     keptLines.Clear();
+    ResetIncludeAnchors();
     for (int section : {Primary, Secondary}) {
       colorDirText[section] = std::string_view();
       fileCompletionText[section] = std::string_view();

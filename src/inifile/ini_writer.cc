@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "inifile/file_access.h"
+#include "inifile/include_anchor.h"
 #include "inifile/ini_file.h"
 #include "inifile/line_records.h"
 #include "inifile/status_line.h"
@@ -53,9 +54,9 @@ std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
   return line;
 }
 
-// The kept lines of the part, in the order of the file.
-void AppendKeptLines(int part, std::vector<std::string>& lines) {
-  for (int i = 0; i < keptLines.count(); ++i) {
+// The kept lines of the part among kept lines first..end - 1, in the order of the file.
+void AppendKeptLines(int part, std::vector<std::string>& lines, int first = 0, int end = -1) {
+  for (int i = first; i < (end < 0 ? keptLines.count() : end); ++i) {
     if (keptLines.PartOf(i) == part) {
       lines.emplace_back(keptLines.TextOf(i));
     }
@@ -99,12 +100,16 @@ int DistinctKeys(std::initializer_list<int> sections) {
 
 // The lines of one section, in the order the file keeps them: the directives, then the
 // lines with names no directive has.
-std::vector<std::string> PartLines(int section) {
-  std::vector<std::string> lines;
-  if (!colorDirText[section].empty()) {
+// The lines of one section's directives, those stated before its Include line
+// (`beforeInclude`) or the others.
+void AppendDirectiveLines(int section, bool beforeInclude, std::vector<std::string>& lines) {
+  const IncludeAnchor& anchor = includeAnchors[section];
+  const bool anchored = anchor.keptIndex >= 0;
+  const auto wanted = [&](bool before) { return !anchored || before == beforeInclude; };
+  if (!colorDirText[section].empty() && wanted(anchor.colorDirBefore)) {
     lines.push_back("ColorDir = " + colorDirText[section].str());
   }
-  if (!fileCompletionText[section].empty()) {
+  if (!fileCompletionText[section].empty() && wanted(anchor.fileCompletionBefore)) {
     lines.push_back("FileCompletion = " + fileCompletionText[section].str());
   }
   // A value is written when a line or an editor stated it, or when it differs from the
@@ -112,7 +117,7 @@ std::vector<std::string> PartLines(int section) {
   // written only as On: the shell empties the key table at any ClearKeyMap line.
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
     const ValueText& value = ValueOf(section, n);
-    if (DirectiveName(n) == "ClearKeyMap" && !(value == "On")) {
+    if ((DirectiveName(n) == "ClearKeyMap" && !(value == "On")) || !wanted(anchor.before[n])) {
       continue;
     }
     if (!DirectiveName(n).empty() && !value.empty() &&
@@ -120,6 +125,19 @@ std::vector<std::string> PartLines(int section) {
       lines.push_back(DirectiveLine(n, value));
     }
   }
+}
+
+// The lines of one section, in the order the file keeps them: the directives, then the
+// lines with names no directive has; with an Include line, the directives stated before it
+// and the kept lines up to it first.
+std::vector<std::string> PartLines(int section) {
+  std::vector<std::string> lines;
+  const int anchor = includeAnchors[section].keptIndex;
+  if (anchor >= 0) {
+    AppendDirectiveLines(section, true, lines);
+    AppendKeptLines(section, lines, 0, anchor + 1);
+  }
+  AppendDirectiveLines(section, false, lines);
   const KeyAssignmentList& list = keyLists[section];
   for (int row = 1; row <= list.count; ++row) {
     const KeyAssignment& assignment = list.rows[row];
@@ -127,7 +145,7 @@ std::vector<std::string> PartLines(int section) {
       lines.push_back(DirectiveLine(assignment.directive, assignment.keyText));
     }
   }
-  AppendKeptLines(section, lines);
+  AppendKeptLines(section, lines, anchor + 1, keptLines.count());
   return lines;
 }
 
@@ -212,8 +230,17 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
 
 void StartBackupRun() { backupMade = false; }
 
+IncludeAnchor includeAnchors[3];
+
+void ResetIncludeAnchors() {
+  for (IncludeAnchor& anchor : includeAnchors) {
+    anchor = IncludeAnchor{};
+  }
+}
+
 void ResetIniFile() {
   ResetFileFaults();
+  ResetIncludeAnchors();
   StartBackupRun();
 }
 

@@ -30,6 +30,7 @@ constexpr FindingRow findingRows[] = {
   {NameRefusedNow,         false, "{written}: a name of older shells, which 4DOS refuses now; kept as it is"},
   {Ambiguous,              false, "{written}: the start of several names, which the shell refuses; kept as it is"},
   {NotInCatalogue,         true,  "{name}: a directive zel does not edit; kept as it is"},
+  {IncludeKept,            true,  "Include: zel does not read the included file; a save keeps the line where it acts, after the values stated before it"},
   {PrefixName,             true,  "{written}: the shell reads it as {name}; a save writes that name"},
   {NoEquals,               true,  "{name}: no '=' after the name; the shell reads the line so, and a save writes it with one"},
   {NoValue,                true,  "{name}: no value; the shell skips the line, and a save drops it"},

@@ -23,6 +23,7 @@ enum class FindingKind : uint8_t {
   NameRefusedNow,
   Ambiguous,
   NotInCatalogue,  // a shell item zel does not edit
+  IncludeKept,
   PrefixName,
   NoEquals,
   NoValue,

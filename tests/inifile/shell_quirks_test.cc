@@ -117,6 +117,16 @@ constexpr Quirk quirks[] = {
 };
 // clang-format on
 
+std::vector<std::string> SplitFileLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
 bool KeptAsWritten(std::string_view line) {
   for (int i = 0; i < keptLines.count(); ++i) {
     if (keptLines.TextOf(i) == line) {
@@ -263,6 +273,34 @@ TEST(ShellQuirks, ASaveIsRefusedWhereTheShellsStringAreaOverflows) {
       EXPECT_EQ(overflow->name, c.name);
       EXPECT_EQ(overflow->length, c.length);
     }
+  }
+}
+
+// Include reads its file where it stands: with INC.INI stating CursorOver = 40 and
+// CursorIns = 60, the shell held CursorOver 40 and CursorIns 30 for the first file, 60 and 20
+// for the second, before and after a save that writes them so.
+TEST(ShellQuirks, AnIncludeLineStaysWhereItActs) {
+  struct IncludeQuirk {
+    std::string_view file;
+    std::string_view saved;
+  };
+  const IncludeQuirk cases[] = {
+      {"CursorOver = 20\r\nInclude = C:\\INC.INI\r\nCursorIns = 30\r\n",
+       "CursorOver = 20\nInclude = C:\\INC.INI\nCursorIns = 30\n"                                                   },
+      {"Include = C:\\INC.INI\r\nCursorOver = 20\r\n",                    "Include = C:\\INC.INI\nCursorOver = 20\n"},
+      {"CursorOver = 20\r\nInclude = C:\\INC.INI\r\nCursorOver = 10\r\n",
+       "Include = C:\\INC.INI\nCursorOver = 10\n"                                                                   },
+  };
+  for (const IncludeQuirk& c : cases) {
+    SCOPED_TRACE(c.file);
+    FreshModel();
+    ReadIniBuffer(c.file);
+    // The lines without their comments.
+    std::string saved;
+    for (std::string line : SplitFileLines(IniFileBytes())) {
+      saved += line.substr(0, line.find("  ")) + "\n";
+    }
+    EXPECT_EQ(saved, c.saved);
   }
 }
 
