@@ -4,7 +4,7 @@
 set -euo pipefail
 run_packages=(cmake g++ make)
 test_packages=(pkg-config libgtest-dev libgmock-dev libvterm-dev clang libclang-rt-dev
-               clang-format libbenchmark-dev)
+               clang-format clang-tidy libbenchmark-dev)
 packages=("${run_packages[@]}")
 if [ "${1:-}" != "--run" ]; then
   packages+=("${test_packages[@]}")

@@ -8,6 +8,7 @@
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/line_records.h"
 #include "model/ascii.h"
 
 namespace zel {
@@ -85,35 +86,14 @@ DroppedLines LinesASaveDrops() { return droppedOnDisk; }
 
 DroppedLines CountDroppedLines(std::string_view bytes) {
   DroppedLines dropped;
-  bool skippedSection = false;
-  int number = 0;
-  bytes = bytes.substr(0, bytes.find('\x1a'));  // a Ctrl-Z ends the file
-  for (size_t start = 0; start < bytes.size();) {
-    const size_t end = std::min(bytes.find('\n', start), bytes.size());
-    std::string_view line = bytes.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    const size_t first = line.find_first_not_of(" \t\r");
-    line = first == std::string_view::npos
-               ? std::string_view()
-               : line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
-    bool drops = false;
-    if (line.starts_with('[')) {
-      const std::string_view word = line.substr(0, line.find_first_of(" \t;=\r"));
-      const std::string_view name = word.size() >= 3 && word.back() == ']'
-                                        ? word.substr(1, word.size() - 2)
-                                        : std::string_view();
-      const bool read = EqualCaseBlind(name, "Primary") || EqualCaseBlind(name, "4DOS") ||
-                        EqualCaseBlind(name, "Secondary");
-      skippedSection = !name.empty() && !read;  // kept whole, header and all
-      drops = !read && !skippedSection;
-    } else if (!skippedSection) {
-      const std::string_view word = line.substr(0, line.find_first_of(" \t;"));
-      drops = line.empty() || line[0] == ';' ||
-              (line.find('=') == std::string_view::npos && !EqualCaseBlind(word, "ClearKeyMap"));
+  for (const LineRecord& record : ReadLineRecords(bytes)) {
+    if (record.form == LineForm::EndOfFile) {
+      break;  // the shell reads nothing from here on
     }
+    const bool drops = record.section != LineSection::Foreign &&
+                       (record.form == LineForm::Blank || record.form == LineForm::Comment);
     if (drops && dropped.count++ == 0) {
-      dropped.firstLine = number;
+      dropped.firstLine = record.line.number;
     }
   }
   return dropped;

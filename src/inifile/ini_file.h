@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/directive_catalogue.h"
+
 namespace zel {
 
 // A failed file operation, as the one-line report names it.
@@ -55,9 +57,9 @@ enum class DiskChange { None, Changed, Vanished };
 DiskChange DiskChangeSinceRead(std::string_view path);
 // After a save: the bytes written are what zel has read.
 void RememberSavedFile(std::string_view path, std::string_view bytes);
-// The lines of a file that are no settings and that a save does not keep: comments, blank
-// lines, lines without "=" (the headers of the sections read included); how many, and the
-// number of the first. The sections the shell skips are kept whole and count for nothing.
+// The lines of a file that a save does not keep: comments and blank lines, up to a line that
+// starts with Ctrl-Z; how many, and the number of the first. Lines of the sections the shell
+// skips are kept whole and count for nothing.
 struct DroppedLines {
   int count = 0;
   int firstLine = 0;
@@ -82,6 +84,10 @@ struct LinesNotKept {
   int firstLine = 0;
 };
 LinesNotKept LastLoadNotKept();
+// The line of the last read at which 4DOS stops reading the file (a line longer than it reads,
+// or a file of one line without a line end): the lines after it take effect only after a
+// save, which writes them as they read. 0 when the shell reads the whole file.
+int LastLoadShellStop();
 // What a read found in one line of the file: the line a save would change or drop, or one
 // the shell refuses or reads otherwise than zel, and why. A note is a change of form only:
 // the shell reads the line a save writes as it reads this one.
@@ -114,12 +120,37 @@ struct LongLine {
 // The first such line of the file a save would write now; none when the shell reads them all.
 // Rebuilds both ColorDir texts from their tables, as saving does.
 std::optional<LongLine> FindLongLine();
-// The shell's table of key substitutions holds 64; a further key line is refused.
-constexpr int ShellKeyLimit = 64;
-// A section with more key lines than that, and how many a save would write.
+// The shell keeps every text and path value in one string area of 1536 bytes (each value and
+// its NUL; LogName and HistLogName take at least 80; a path that the shell makes a full path
+// takes room for it); a path longer than 85 characters (HelpPath 84) breaks the shell.
+constexpr size_t ShellStringArea = 1536;
+constexpr size_t ShellPathLimit = 85;
+// The longest value of directive n that the shell can take as a path (ShellPathLimit, HelpPath
+// one less); nothing for a directive that is not a path.
+std::optional<size_t> ShellPathRoom(DirectiveNumber n);
+// What a save would write that the shell's string area cannot take: a path too long (name,
+// its length and ShellPathLimit), or all the values of a shell together (name empty, the bytes
+// they take and ShellStringArea).
+struct StringOverflow {
+  std::string name;
+  int section;  // Primary or Secondary: the shell that would hold the values
+  size_t length;
+  size_t limit;
+};
+// The first such value, for the primary shell and then the secondary; none when both fit.
+// Rebuilds both ColorDir texts from their tables, as saving does.
+std::optional<StringOverflow> FindStringOverflow();
+// The shell's table of key substitutions takes 60 keys of a file, 64 after a ClearKeyMap
+// line; a further key is refused. A secondary shell's table is the primary shell's and its
+// own keys together, unless its own ClearKeyMap empties it.
+constexpr int ShellKeyLimit = 60;
+constexpr int ShellKeyLimitCleared = 64;
+// A section whose keys would overflow the shell's table: how many distinct keys its table
+// would hold (a key bound twice in one group counts once), and how many it takes.
 struct KeyOverflow {
   int section;  // Primary or Secondary
   int count;
+  int limit;
 };
 // The first section whose key lines would overflow the shell's table; none when both fit.
 std::optional<KeyOverflow> FindKeyOverflow();

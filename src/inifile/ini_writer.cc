@@ -1,19 +1,26 @@
 // Writing 4DOS.INI from the model: the backup copy first, then the file regenerated in a
 // fixed order and put in place atomically, so that a failed save damages nothing.
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "inifile/file_access.h"
+#include "inifile/include_anchor.h"
 #include "inifile/ini_file.h"
+#include "inifile/line_records.h"
 #include "inifile/status_line.h"
+#include "model/ascii.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
 #include "model/kept_lines.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "model/shell_items.h"
 
 namespace zel {
 namespace {
@@ -48,9 +55,9 @@ std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
   return line;
 }
 
-// The kept lines of the part, in the order of the file.
-void AppendKeptLines(int part, std::vector<std::string>& lines) {
-  for (int i = 0; i < keptLines.count(); ++i) {
+// The kept lines of the part among kept lines first..end - 1, in the order of the file.
+void AppendKeptLines(int part, std::vector<std::string>& lines, int first = 0, int end = -1) {
+  for (int i = first; i < (end < 0 ? keptLines.count() : end); ++i) {
     if (keptLines.PartOf(i) == part) {
       lines.emplace_back(keptLines.TextOf(i));
     }
@@ -62,34 +69,76 @@ bool WritesKeyLine(const KeyAssignment& assignment) {
   return assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty();
 }
 
-int KeyLineCount(int section) {
-  const KeyAssignmentList& list = keyLists[section];
-  int count = 0;
-  for (int row = 1; row <= list.count; ++row) {
-    count += WritesKeyLine(list.rows[row]) ? 1 : 0;
+// Whether the section's ClearKeyMap empties the key table before its keys.
+bool ClearsKeys(int section) {
+  for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
+    if (DirectiveName(n) == "ClearKeyMap") {
+      return ValueOf(section, n) == "On";
+    }
   }
-  return count;
+  return false;
+}
+
+// The distinct keys of the sections' key lists: a key bound again in the same group of
+// functions takes no new place in the shell's table.
+int DistinctKeys(std::initializer_list<int> sections) {
+  std::vector<std::pair<int, std::string>> keys;
+  for (int section : sections) {
+    const KeyAssignmentList& list = keyLists[section];
+    for (int row = 1; row <= list.count; ++row) {
+      const KeyAssignment& assignment = list.rows[row];
+      if (!WritesKeyLine(assignment)) {
+        continue;
+      }
+      std::string key(assignment.keyText.view());
+      std::transform(key.begin(), key.end(), key.begin(), UpperAscii);
+      keys.emplace_back(KeyGroupOf(assignment.directive), std::move(key));
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  return static_cast<int>(std::unique(keys.begin(), keys.end()) - keys.begin());
 }
 
 // The lines of one section, in the order the file keeps them: the directives, then the
 // lines with names no directive has.
-std::vector<std::string> PartLines(int section) {
-  std::vector<std::string> lines;
-  if (!colorDirText[section].empty()) {
+// The lines of one section's directives, those stated before its Include line
+// (`beforeInclude`) or the others.
+void AppendDirectiveLines(int section, bool beforeInclude, std::vector<std::string>& lines) {
+  const IncludeAnchor& anchor = includeAnchors[section];
+  const bool anchored = anchor.keptIndex >= 0;
+  const auto wanted = [&](bool before) { return !anchored || before == beforeInclude; };
+  if (!colorDirText[section].empty() && wanted(anchor.colorDirBefore)) {
     lines.push_back("ColorDir = " + colorDirText[section].str());
   }
-  if (!fileCompletionText[section].empty()) {
+  if (!fileCompletionText[section].empty() && wanted(anchor.fileCompletionBefore)) {
     lines.push_back("FileCompletion = " + fileCompletionText[section].str());
   }
   // A value is written when a line or an editor stated it, or when it differs from the
-  // default. An empty value is not: the shell skips a line without a value.
+  // default. An empty value is not: the shell skips a line without a value. ClearKeyMap is
+  // written only as On: the shell empties the key table at any ClearKeyMap line.
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
     const ValueText& value = ValueOf(section, n);
+    if ((DirectiveName(n) == "ClearKeyMap" && !(value == "On")) || !wanted(anchor.before[n])) {
+      continue;
+    }
     if (!DirectiveName(n).empty() && !value.empty() &&
         (value.stated() || !(value == catalogue.defaultText[n].view()))) {
       lines.push_back(DirectiveLine(n, value));
     }
   }
+}
+
+// The lines of one section, in the order the file keeps them: the directives, then the
+// lines with names no directive has; with an Include line, the directives stated before it
+// and the kept lines up to it first.
+std::vector<std::string> PartLines(int section) {
+  std::vector<std::string> lines;
+  const int anchor = includeAnchors[section].keptIndex;
+  if (anchor >= 0) {
+    AppendDirectiveLines(section, true, lines);
+    AppendKeptLines(section, lines, 0, anchor + 1);
+  }
+  AppendDirectiveLines(section, false, lines);
   const KeyAssignmentList& list = keyLists[section];
   for (int row = 1; row <= list.count; ++row) {
     const KeyAssignment& assignment = list.rows[row];
@@ -97,7 +146,7 @@ std::vector<std::string> PartLines(int section) {
       lines.push_back(DirectiveLine(assignment.directive, assignment.keyText));
     }
   }
-  AppendKeptLines(section, lines);
+  AppendKeptLines(section, lines, anchor + 1, keptLines.count());
   return lines;
 }
 
@@ -189,19 +238,115 @@ std::optional<IoFailure> BackupIniFile(std::string_view path) {
 
 void StartBackupRun() { backupMade = false; }
 
+IncludeAnchor includeAnchors[3];
+
+void ResetIncludeAnchors() {
+  for (IncludeAnchor& anchor : includeAnchors) {
+    anchor = IncludeAnchor{};
+  }
+}
+
 void ResetIniFile() {
   ResetFileFaults();
+  ResetIncludeAnchors();
   StartBackupRun();
 }
 
 std::optional<LongLine> FindLongLine() { return LongLineOf(BuildParts()); }
 
-std::optional<KeyOverflow> FindKeyOverflow() {
-  for (int section : {Primary, Secondary}) {
-    const int count = KeyLineCount(section);
-    if (count > ShellKeyLimit) {
-      return KeyOverflow{section, count};
+namespace {
+
+// The bytes a value takes in the shell's string area, its NUL included.
+size_t StringCost(const ShellItem& item, std::string_view value) {
+  if (EqualCaseBlind(item.name, "LogName") || EqualCaseBlind(item.name, "HistLogName")) {
+    return std::max<size_t>(value.size(), 80) + 1;
+  }
+  // A path the shell checks becomes a full path: a drive, a root and a backslash at its end.
+  const bool checked = EqualCaseBlind(item.name, "4StartPath") ||
+                       EqualCaseBlind(item.name, "AutoExecPath") ||
+                       EqualCaseBlind(item.name, "InstallPath");
+  if (checked) {
+    const bool full = value.size() >= 3 && value[1] == ':' && value[2] == '\\';
+    return value.size() + (full ? 2 : 5);
+  }
+  return value.size() + 1;
+}
+
+// The text or path value a shell holds for item n: the section's stated value, and for the
+// secondary shell the primary shell's where its own states none.
+std::string_view HeldString(int section, DirectiveNumber n) {
+  if (ValueOf(section, n).stated() || section == Primary) {
+    return ValueOf(section, n).stated() ? ValueOf(section, n).view() : std::string_view();
+  }
+  return ValueOf(Primary, n).stated() ? ValueOf(Primary, n).view() : std::string_view();
+}
+
+// HelpPath breaks the shell a little earlier than the other paths.
+size_t PathRoomOf(const ShellItem& item) {
+  return ShellPathLimit - (EqualCaseBlind(item.name, "HelpPath") ? 1 : 0);
+}
+
+std::optional<StringOverflow> StringOverflowOf(int section) {
+  size_t used = 0;
+  for (const ShellItem& item : ShellItemTable()) {
+    if (item.type != ParseType::String && item.type != ParseType::Path) {
+      continue;
     }
+    std::string_view value;
+    if (EqualCaseBlind(item.name, "ColorDir") || EqualCaseBlind(item.name, "FileCompletion")) {
+      const bool colorDir = EqualCaseBlind(item.name, "ColorDir");
+      const std::string_view own =
+          colorDir ? colorDirText[section].view() : fileCompletionText[section].view();
+      const std::string_view primary =
+          colorDir ? colorDirText[Primary].view() : fileCompletionText[Primary].view();
+      value = own.empty() ? primary : own;
+    } else {
+      const DirectiveNumber n = CatalogueNumberOf(item);
+      value = n == 0 ? std::string_view() : HeldString(section, n);
+    }
+    if (value.empty()) {
+      continue;
+    }
+    const size_t limit = PathRoomOf(item);
+    if (item.type == ParseType::Path && value.size() > limit) {
+      return StringOverflow{std::string(item.name), section, value.size(), limit};
+    }
+    used += StringCost(item, value);
+  }
+  if (used > ShellStringArea) {
+    return StringOverflow{{}, section, used, ShellStringArea};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<size_t> ShellPathRoom(DirectiveNumber n) {
+  const ItemMatch match = MatchShellItem(DirectiveName(n));
+  if (!match.exact || match.item->type != ParseType::Path) {
+    return std::nullopt;
+  }
+  return PathRoomOf(*match.item);
+}
+
+std::optional<StringOverflow> FindStringOverflow() {
+  BuildParts();
+  if (auto overflow = StringOverflowOf(Primary)) {
+    return overflow;
+  }
+  return StringOverflowOf(Secondary);
+}
+
+std::optional<KeyOverflow> FindKeyOverflow() {
+  const int primaryLimit = ClearsKeys(Primary) ? ShellKeyLimitCleared : ShellKeyLimit;
+  if (const int count = DistinctKeys({Primary}); count > primaryLimit) {
+    return KeyOverflow{Primary, count, primaryLimit};
+  }
+  const bool cleared = ClearsKeys(Secondary);
+  const int count = cleared ? DistinctKeys({Secondary}) : DistinctKeys({Primary, Secondary});
+  const int limit = cleared ? ShellKeyLimitCleared : primaryLimit;
+  if (count > limit) {
+    return KeyOverflow{Secondary, count, limit};
   }
   return std::nullopt;
 }
@@ -220,6 +365,11 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
   if (FindKeyOverflow()) {
     IoFailure refused = FailureOf("write", path, EFBIG);
     refused.message = "more key lines than 4DOS takes";
+    return refused;
+  }
+  if (StringOverflowOf(Primary) || StringOverflowOf(Secondary)) {
+    IoFailure refused = FailureOf("write", path, EFBIG);
+    refused.message = "more text than 4DOS holds";
     return refused;
   }
   // A hang-up or kill request waits until the file is whole, old or new.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/ascii.h"
 #include "model/color_value.h"
@@ -67,43 +69,76 @@ void Append(FixedText<3>& slot, char c) {
   slot.Assign(std::string_view(chars, n + 1));
 }
 
-void DecodeColours(ColorDirGroup& group, const ColourWords& words) {
+// The words of a colour part, split at blanks, each cut to its first three letters; an ON
+// at the end of a longer word is a word of its own ("REDON BLU" is RED ON BLU).
+std::vector<std::string_view> ColourPartWords(std::string_view raw) {
+  std::vector<std::string_view> words;
+  for (size_t i = 0; i < raw.size();) {
+    const size_t end = std::min(raw.find(' ', i), raw.size());
+    std::string_view word = raw.substr(i, end - i);
+    i = end + 1;
+    const bool gluedOn = word.size() > 2 && word.ends_with("ON");
+    if (gluedOn) {
+      word.remove_suffix(2);
+    }
+    if (!word.empty()) {
+      words.push_back(word.substr(0, 3));
+    }
+    if (gluedOn) {
+      words.push_back("ON");
+    }
+  }
+  return words;
+}
+
+// The colour names of a group as the directory listing reads them: Bright and Blink, then a
+// colour; then ON, Bright and a colour. A foreground that no word names is 7, without Bright
+// or Blink; a background that none names is black, without Bright; a word out of its place
+// ends the colours.
+void DecodeColourNames(ColorDirGroup& group, std::string_view raw) {
+  const std::vector<std::string_view> words = ColourPartWords(raw);
+  const auto at = [&words](size_t i) { return i < words.size() ? words[i] : std::string_view(); };
+  size_t i = 0;
+  int bright = 0;
+  int blink = 0;
+  for (; at(i) == "BRI" || at(i) == "BLI"; ++i) {
+    (at(i) == "BRI" ? bright : blink) = 8;
+  }
+  int foreground = -1;
+  if (i < words.size() && at(i) != "ON") {
+    foreground = ColorWordNumber(at(i++));
+  }
+  if (foreground < 0) {
+    foreground = 7;
+    bright = 0;
+    blink = 0;
+  }
+  int background = 0;
+  if (at(i) == "ON") {
+    ++i;
+    const bool backBright = at(i) == "BRI";
+    i += backBright ? 1 : 0;
+    background = ColorWordNumber(at(i));
+    // Bright brightens a background that a word names, and no other.
+    blink = background >= 0 && backBright ? 8 : blink;
+    background = std::max(background, 0);
+  }
+  group.foreground = static_cast<int8_t>(foreground + bright);
+  group.background = static_cast<int8_t>(background + blink);
+}
+
+void DecodeColours(ColorDirGroup& group, const ColourWords& words, std::string_view raw) {
   group.foreground = 0;
   group.background = 0;
-  if (words[1].empty()) {
+  if (words[1].empty() && raw.find_first_not_of(' ') == std::string_view::npos) {
     return;
   }
-  if (static_cast<unsigned char>(words[1][0]) <= '9') {
+  if (!words[1].empty() && static_cast<unsigned char>(words[1][0]) <= '9') {
     group.foreground = static_cast<int8_t>(ColourNumber(words[1], ColorDirGroup{}.foreground));
     group.background = static_cast<int8_t>(ColourNumber(words[2], ColorDirGroup{}.background));
     return;
   }
-  // As the shell reads a colour: BRIght before the first colour word brightens the
-  // foreground, after it the background; BLInk before it makes the background blink; the
-  // BORder colour is not kept.
-  int bright = 0;
-  int blink = 0;
-  bool colourSeen = false;
-  for (int w = 1; w <= WordsPerGroup; ++w) {
-    const int number = ColorWordNumber(words[w]);
-    if (words[w] == "BOR") {
-      break;
-    }
-    if (words[w] == "BRI") {
-      (colourSeen ? blink : bright) = 8;
-    } else if (words[w] == "BLI") {
-      if (!colourSeen) {
-        blink = 8;
-      }
-    } else if (number >= 0) {
-      if (!colourSeen) {
-        group.foreground = static_cast<int8_t>(bright + number);
-        colourSeen = true;
-      } else {
-        group.background = static_cast<int8_t>(blink + number);
-      }
-    }
-  }
+  DecodeColourNames(group, raw);
 }
 
 // The text is read through positions 1..n; a test beyond n never matches.
@@ -200,6 +235,7 @@ void ParseColorDir(int section) {
   const ColorDirScanner t(colorDirText[section].view());
   const int n = t.Length();
   ColourWords words[MaxColorDirGroups + 1];
+  std::string_view rawParts[MaxColorDirGroups + 1];  // each group's colour part as written
   for (ColorDirGroup& group : table.groups) {
     group = ColorDirGroup{};
   }
@@ -215,7 +251,12 @@ void ParseColorDir(int section) {
       ++l;
     }
     if (t.Is(p, ':')) {
+      const int colon = p;
       p = ReadColourPart(t, p, words[g]);
+      if (g <= MaxColorDirGroups) {
+        rawParts[g] = colorDirText[section].view().substr(
+            static_cast<size_t>(colon), static_cast<size_t>(std::max(p - 1 - colon, 0)));
+      }
       table.groups[g].extensionCount = static_cast<int8_t>(std::min(l, MaxExtensions));
       l = 1;
       p = t.SkipBlanks(p + 1);
@@ -243,7 +284,7 @@ void ParseColorDir(int section) {
     }
     entry.extensions[0] = FreeSlot;
     if (group <= table.groupsInUse) {
-      DecodeColours(entry, words[group]);
+      DecodeColours(entry, words[group], rawParts[group]);
     }
   }
 }

@@ -68,7 +68,7 @@ int WriteCheck(std::string_view given, const std::function<void(std::string_view
   if (const DroppedLines dropped = LinesASaveDrops(); dropped.count > 0) {
     out(shownPath + ": note: " + std::to_string(dropped.count) +
         (dropped.count == 1 ? " comment line" : " comment lines") +
-        " not kept by a save (comments, blank lines, lines without '=')\n");
+        " not kept by a save (comments and blank lines)\n");
   }
   return status;
 }

@@ -15,7 +15,6 @@
 #include "editors/entry_fields.h"
 #include "help/directive_help.h"
 #include "inifile/ini_file.h"
-#include "inifile/shell_rules.h"
 #include "keymap/key_mapping_screen.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
@@ -36,8 +35,8 @@ constexpr int ValueColumn = 27;
 // A typed text value may fill the shell's line after "Name = "; a path only as much as the
 // shell can take of one.
 int TypedValueRoom(DirectiveNumber n) {
-  if (IsPathItem(n)) {
-    return ShellPathLimit;
+  if (const std::optional<size_t> room = ShellPathRoom(n)) {
+    return static_cast<int>(*room);
   }
   return ShellLineLimit - static_cast<int>(DirectiveName(n).size()) - 3;
 }

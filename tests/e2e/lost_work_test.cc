@@ -208,7 +208,11 @@ TEST_F(LostWork, AClosedTerminalLeavesTheEditsInFileDotSave) {
 // first, nothing temporary is left, the file is old or new and the backup whole. With a
 // second name the file is written in place, by the same rule.
 TEST_F(LostWork, ATerminateRequestDuringASaveLeavesNoTemporaryFile) {
-  const std::string old = "History=1024\r\n" + std::string(200'000, ';') + "\r\n";
+  // 200 KB of comment lines, each short enough for the shell to read on
+  std::string old = "History=1024\r\n";
+  for (int line = 0; line < 2000; ++line) {
+    old += std::string(98, ';') + "\r\n";
+  }
   for (int delay : {0, 1, 2, 5, 10}) {
     for (bool linked : {false, true}) {
       SCOPED_TRACE(std::to_string(delay) + (linked ? " ms, in place" : " ms"));

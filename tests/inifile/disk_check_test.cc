@@ -57,8 +57,8 @@ TEST(DiskCheck, ANewFileCreatedBySomeoneElseChangedAndOwnSavesAreWhatWasRead) {
   EXPECT_EQ(DiskChangeSinceRead(path), DiskChange::Changed);
 }
 
-// What a save leaves out of the old file: comments, blank lines, lines without "=" and the
-// headers it does not write again; the sections the shell skips are kept whole.
+// What a save leaves out of the old file: comments and blank lines; a line the shell refuses
+// is kept as written, and the sections the shell skips are kept whole.
 TEST(DiskCheck, CountsTheLinesASaveDrops) {
   struct Case {
     std::string_view bytes;
@@ -68,10 +68,10 @@ TEST(DiskCheck, CountsTheLinesASaveDrops) {
       {"",                                                          0, 0},
       {"History=2048\r\nAlias=1024",                                0, 0},
       {"; top\r\n\r\nHistory=2048\r\n   \t\r\n",                    3, 1},
-      {"History=2048\r\nno equals sign\r\nClearKeyMap\r\n",         1, 2},
+      {"History=2048\r\nno equals sign\r\nClearKeyMap\r\n",         0, 0},
       {"[4DOS]\r\nHistory=2048\r\n[Secondary]\r\nA=1\r\n",          0, 0},
       {"[Primary]\r\n[4NT]\r\n; kept\r\n\r\n[Secondary]\r\n;x\r\n", 1, 6},
-      {"[ Secondary ]\r\nHistory=1\r\n",                            1, 1},
+      {"[ Secondary ]\r\nHistory=1\r\n",                            0, 0},
       {"History=1\r\n\x1a; after the end\r\n\r\n",                  0, 0},
   };
   for (const Case& c : cases) {

@@ -51,31 +51,32 @@ TEST_F(ReadFindings, ASavedFileShowsNothingButTheLinesKeptAsTheyAre) {
   }
 }
 
-TEST_F(ReadFindings, LinesPastTheFixedTablesAreNamedOneByOne) {
-  // The shell takes 64 key lines, 120 key rows fit a section, 501 general lines fit the line
-  // table.
+// The shell's key table takes 60 keys (64 after ClearKeyMap); a key bound again takes no
+// new place. A long file is read whole.
+TEST_F(ReadFindings, TheFirstKeyPastTheShellsTableIsNamed) {
   std::string keys;
-  for (int i = 0; i < 121; ++i) {
-    keys += "Backspace=Ctrl-H\r\n";
+  for (int i = 1; i <= 62; ++i) {
+    keys += "Backspace=Ctrl-H\r\nHelp=@" + std::to_string(i) + "\r\n";
   }
   std::vector<ReadFinding> findings = CheckIniBuffer(keys);
   EXPECT_EQ(Listed(findings),
-            "65: Backspace: key line 65 of its section: the shell takes 64 and refuses the rest, "
-            "and a save is refused\n"
-            "121: more than 120 key lines in this section: this one takes the place of the "
-            "last\n");
+            "120: Help: key 61 of the shell's table, which takes 60 (64 after ClearKeyMap) and "
+            "refuses the rest; a save is refused\n");
+
+  FreshModel();
+  findings = CheckIniBuffer("ClearKeyMap\r\n" + keys);  // 63 keys fit
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_TRUE(findings[0].note);
 
   FreshModel();
   std::string general;
-  for (int i = 0; i < 502; ++i) {
+  for (int i = 0; i < 2000; ++i) {
     general += "Alias=" + std::to_string(1000 + i) + "\r\n";
   }
   findings = CheckIniBuffer(general + "\r\nHistory=2048\r\n");
-  ASSERT_GE(findings.size(), 2u);
-  EXPECT_EQ(Listed({findings[findings.size() - 2], findings.back()}),
-            "502: past zel's limits, not kept: a save drops this line\n"
-            "504: past zel's limits, not kept: a save drops this line\n");
+  ASSERT_EQ(findings.size(), 1999u);
   EXPECT_EQ(findings[0].message, "Alias: set again on line 2, which wins; a save drops this line");
+  EXPECT_EQ(findings.back().line, 1999);
 }
 
 TEST_F(ReadFindings, AFileWithNothingToSayGivesNoFinding) {
@@ -86,25 +87,23 @@ TEST_F(ReadFindings, AFileWithNothingToSayGivesNoFinding) {
 }
 
 // The directives of the newer shell are read by the rules of their kinds: a refused word or
-// number names what the shell refuses, and a refused optional number leaves it unset.
+// number names what the shell refuses, and the line is kept as it is.
 TEST_F(ReadFindings, NamesTheRefusedValuesOfTheNewerDirectives) {
   const std::vector<ReadFinding> findings =
       CheckIniBuffer(ReadBytes(FixturePath("newer_directives.ini")));
   EXPECT_EQ(Listed(findings),
             "1: note: a comment: a save keeps no comment line (1 line in this file)\n"
-            "3: note: HistLogOn: a save writes the value as 'Yes'\n"
-            "9: note: HistDups: a save writes the value as 'Last'\n"
-            "19: note: MaxLoadAddress: a save writes the value as '640'\n"
-            "26: Function: '255' is not a number from 256 to 32767; zel keeps the default '1024', "
-            "and a save drops this line\n"
-            "28: HistDups: 'Never' is not Off, First or Last; zel keeps the earlier 'First', and a "
-            "save drops this line\n"
-            "30: ListRowStart: '65536' is not a number from 0 to 65535; zel keeps the earlier "
-            "'40000', and a save drops this line\n"
-            "31: MaxLoadAddress: '0' is not a number from 256 to 768; zel leaves it unset, and a "
-            "save drops this line\n"
-            "32: MaxLoadAddress: '769' is not a number from 256 to 768; zel leaves it unset, and a "
-            "save drops this line\n");
+            "3: note: HistLogOn: the shell reads 'yes' as 'Yes'; a save writes the value so\n"
+            "9: note: HistDups: the shell reads 'last' as 'Last'; a save writes the value so\n"
+            "19: note: MaxLoadAddress: the shell reads '0640' as '640'; a save writes the value so\n"
+            "26: Function: the shell refuses '255' (not a number from 256 to 32767); kept as it is\n"
+            "28: HistDups: the shell refuses 'Never' (not one of Off/First/Last); kept as it is\n"
+            "30: ListRowStart: the shell refuses '65536' (not a number from 0 to 65535); kept as "
+            "it is\n"
+            "31: MaxLoadAddress: the shell refuses '0' (not a number from 256 to 768); kept as it "
+            "is\n"
+            "32: MaxLoadAddress: the shell refuses '769' (not a number from 256 to 768); kept as "
+            "it is\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(FieldsAndDialogs, ATextValueTakesWhatFitsOnTheShellsLineAndAPathWhatTheSh
   const std::string options = SavedLine("HelpOptions");
   EXPECT_EQ(options.size(), 511u);
   EXPECT_EQ(options, "HelpOptions = " + std::string(497, 'x'));
-  EXPECT_EQ(SavedLine("HelpPath"), "HelpPath = " + std::string(80, 'y'));
+  EXPECT_EQ(SavedLine("HelpPath"), "HelpPath = " + std::string(84, 'y'));  // HelpPath: 84
 }
 
 TEST_F(FieldsAndDialogs, ARefusedNumberIsNamedOnTheDescriptionLineUntilTheNextKey) {

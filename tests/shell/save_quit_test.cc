@@ -182,6 +182,7 @@ TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) 
     SCOPED_TRACE(c.message);
     FreshProcess();
     std::filesystem::remove(BackupFile());
+    console_.Push(Keys("Enter"));  // past the notice that 4DOS stops reading at the line
     StartOn(c.file);
     CurrentValue(10) = "2048";
     modified = true;
@@ -196,13 +197,26 @@ TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) 
 
 TEST_F(SaveQuit, RefusesMoreKeyLinesThanTheShellTakesAndKeepsTheFile) {
   std::string file = "[Secondary]\r\n";
-  for (int i = 0; i < 65; ++i) {
-    file += "Help = F3\r\n";
+  for (int i = 1; i <= 61; ++i) {
+    file += "Help = @" + std::to_string(i) + "\r\n";
   }
   StartOn(file);
   modified = true;
   Run("Alt-S");
-  const std::string_view message = "Not saved: 65 key lines in [Secondary]; 4DOS takes 64.";
+  const std::string_view message = "Not saved: 61 keys in [Secondary]; 4DOS takes 60.";
+  EXPECT_EQ(console_.Text(10, 25, 62),
+            std::string(message) + std::string(62 - message.size(), ' '));
+  EXPECT_EQ(Contents(IniPath()), file);
+  EXPECT_TRUE(modified);
+}
+
+TEST_F(SaveQuit, RefusesAPathThatBreaksTheShellAndKeepsTheFile) {
+  const std::string file = "History = 4096\r\n";
+  StartOn(file);
+  CurrentValue(19) = std::string(90, 't');  // TreePath
+  modified = true;
+  Run("Alt-S");
+  const std::string_view message = "Not saved: TreePath of 90 characters; 4DOS takes 85.";
   EXPECT_EQ(console_.Text(10, 25, 62),
             std::string(message) + std::string(62 - message.size(), ' '));
   EXPECT_EQ(Contents(IniPath()), file);
@@ -211,6 +225,7 @@ TEST_F(SaveQuit, RefusesMoreKeyLinesThanTheShellTakesAndKeepsTheFile) {
 
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
   const std::string file = LongColorDirLine();
+  console_.Push(Keys("Enter"));  // past the notice that 4DOS stops reading at the line
   StartOn(file);
   modified = true;
   Run("Alt-X y");
