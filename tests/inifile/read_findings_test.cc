@@ -91,19 +91,20 @@ TEST_F(ReadFindings, AFileWithNothingToSayGivesNoFinding) {
 TEST_F(ReadFindings, NamesTheRefusedValuesOfTheNewerDirectives) {
   const std::vector<ReadFinding> findings =
       CheckIniBuffer(ReadBytes(FixturePath("newer_directives.ini")));
-  EXPECT_EQ(Listed(findings),
-            "1: note: a comment: a save keeps no comment line (1 line in this file)\n"
-            "3: note: HistLogOn: the shell reads 'yes' as 'Yes'; a save writes the value so\n"
-            "9: note: HistDups: the shell reads 'last' as 'Last'; a save writes the value so\n"
-            "19: note: MaxLoadAddress: the shell reads '0640' as '640'; a save writes the value so\n"
-            "26: Function: the shell refuses '255' (not a number from 256 to 32767); kept as it is\n"
-            "28: HistDups: the shell refuses 'Never' (not one of Off/First/Last); kept as it is\n"
-            "30: ListRowStart: the shell refuses '65536' (not a number from 0 to 65535); kept as "
-            "it is\n"
-            "31: MaxLoadAddress: the shell refuses '0' (not a number from 256 to 768); kept as it "
-            "is\n"
-            "32: MaxLoadAddress: the shell refuses '769' (not a number from 256 to 768); kept as "
-            "it is\n");
+  EXPECT_EQ(
+      Listed(findings),
+      "1: note: a comment: a save keeps no comment line (1 line in this file)\n"
+      "3: note: HistLogOn: the shell reads 'yes' as 'Yes'; a save writes the value so\n"
+      "9: note: HistDups: the shell reads 'last' as 'Last'; a save writes the value so\n"
+      "19: note: MaxLoadAddress: the shell reads '0640' as '640'; a save writes the value so\n"
+      "26: Function: the shell refuses '255' (not a number from 256 to 32767); kept as it is\n"
+      "28: HistDups: the shell refuses 'Never' (not one of Off/First/Last); kept as it is\n"
+      "30: ListRowStart: the shell refuses '65536' (not a number from 0 to 65535); kept as "
+      "it is\n"
+      "31: MaxLoadAddress: the shell refuses '0' (not a number from 256 to 768); kept as it "
+      "is\n"
+      "32: MaxLoadAddress: the shell refuses '769' (not a number from 256 to 768); kept as "
+      "it is\n");
 }
 
 }  // namespace

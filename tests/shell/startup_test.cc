@@ -321,7 +321,7 @@ TEST_F(Check, PrintsFileLineMessageAndWritesNothing) {
       {"History=2048\r\nHistory=100\x1b\r\n",
        "2: History: the shell refuses '100\\x1B' (not a number from 256 to 8192); kept as it is\n", 1},
       {"\r\nHistory=2048\r\n",
-       " note: 1 comment line not kept by a save (comments and blank lines)\n",                  0},
+       " note: 1 comment line not kept by a save (comments and blank lines)\n",                     0},
   };
   const std::string path = IniPath().string();
   for (const Case& c : cases) {
