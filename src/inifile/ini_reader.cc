@@ -441,7 +441,9 @@ class Reading {
     }
     if (emptied > 0) {
       Find(record, FindingKind::ClearKeyMapKeys, emptied);
-    } else if (!EqualCaseBlind(Text(record.value), "On") || !record.equalsSeen) {
+    } else if (const std::string_view value = Text(record.value);
+               !EqualCaseBlind(value.substr(0, value.find_first_of(" \t;")), "On") ||
+               !record.equalsSeen) {
       Find(record, FindingKind::ClearKeyMap);
     }
     Apply(record, "On", false);
