@@ -91,10 +91,18 @@ int LastLoadShellStop();
 // What a read found in one line of the file: the line a save would change or drop, or one
 // the shell refuses or reads otherwise than zel, and why. A note is a change of form only:
 // the shell reads the line a save writes as it reads this one.
+// What a save does with a line the read found something in.
+enum class SaveDoes : uint8_t {
+  Keeps,     // writes it as it is
+  Rewrites,  // writes it in another form, which the shell reads the same
+  Drops,     // writes nothing for it (the shell reads the file the same without it)
+  Refuses,   // refuses the save, as the shell could not read what it would write
+};
 struct ReadFinding {
   int line = 0;
   bool note = false;
   std::string message;
+  SaveDoes save = SaveDoes::Keeps;
 };
 // Reads an existing file as ReadIniFile does, but creates nothing and shows nothing, and
 // lists what the read found, in line order, one finding per line.

@@ -300,13 +300,16 @@ class Reading {
 
   void TakeSetting(const LineRecord& record) {
     const std::string_view value = Text(record.value);
+    // The included file is not read: its line is kept where it acts.
+    if (EqualCaseBlind(record.item->name, "Include")) {
+      Keep(record);
+      AnchorInclude(record);
+      Find(record, FindingKind::IncludeKept);
+      return;
+    }
     if (record.directive == 0) {
       Keep(record);
-      const bool include = EqualCaseBlind(record.item->name, "Include");
-      if (include) {
-        AnchorInclude(record);
-      }
-      Find(record, include ? FindingKind::IncludeKept : FindingKind::NotInCatalogue);
+      Find(record, FindingKind::NotInCatalogue);
       return;
     }
     ++settings_;
@@ -437,7 +440,9 @@ class Reading {
     }
     if (emptied > 0) {
       Find(record, FindingKind::ClearKeyMapKeys, emptied);
-    } else if (!EqualCaseBlind(Text(record.value), "On") || !record.equalsSeen) {
+    } else if (const std::string_view value = Text(record.value);
+               !EqualCaseBlind(value.substr(0, value.find_first_of(" \t;")), "On") ||
+               !record.equalsSeen) {
       Find(record, FindingKind::ClearKeyMap);
     }
     Apply(record, "On", false);

@@ -21,6 +21,7 @@ TEST(IniCheck, AsksAboutNulBytesAndFilesWithoutADirectiveLine) {
       {"History=2048\r\n",                                  ""         },
       {"; comment\r\n  [Primary]\r\n\tHelpPath = c:\\\r\n", ""         },
       {"Unknown=1",                                         ""         }, // unknown names count too
+      {"BeepLength 30\r\n",                                 ""         }, // the shell reads it so
       {"\x1a\0\0\0"s,                                       ""         }, // nothing before Ctrl-Z
       {"History=2048\r\n\0"s,                               NulBytes   },
       {"\x7f"

@@ -48,6 +48,7 @@ TEST_F(ReadFindings, ASavedFileShowsNothingButTheLinesKeptAsTheyAre) {
   for (const ReadFinding& f : findings) {
     SCOPED_TRACE(Listed({f}));
     EXPECT_FALSE(SaysASaveChangesIt(f.message));
+    EXPECT_EQ(f.save, SaveDoes::Keeps);
   }
 }
 
