@@ -12,6 +12,7 @@
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/layout_save.h"
 #include "inifile/shell_rules.h"
 #include "inifile/status_line.h"
 #include "model/colordir_model.h"
@@ -1033,10 +1034,42 @@ std::optional<IoFailure> EnsureIniFile(std::string_view path) {
   return CreateEmptyFile(path);
 }
 
+namespace {
+
+// The file's bytes, whole: a save that keeps the layout starts from them. (Only then: a file
+// read as a stream takes no more memory than its longest line.)
+std::optional<IoFailure> ReadFileBytes(std::string_view path, std::string& bytes) {
+  RawReader source;
+  if (auto failure = source.Open(path)) {
+    return failure;
+  }
+  char block[16 * 1024];
+  for (;;) {
+    size_t read = 0;
+    if (auto failure = source.Read(block, sizeof block, read)) {
+      return failure;
+    }
+    if (read == 0) {
+      return std::nullopt;
+    }
+    bytes.append(block, read);
+  }
+}
+
+}  // namespace
+
 std::optional<IoFailure> ReadIniFile(std::string_view path) {
   ShowStatusText(LoadingColumn, LoadingText);
   if (auto failure = EnsureIniFile(path)) {
     return failure;
+  }
+  if (KeepLayout()) {
+    std::string bytes;
+    if (auto failure = ReadFileBytes(path, bytes)) {
+      return failure;
+    }
+    ReadIniBuffer(bytes);
+    return std::nullopt;
   }
   TextReader in;
   if (auto failure = in.Open(path)) {
@@ -1066,6 +1099,9 @@ void ReadIniBuffer(std::string_view bytes) {
   ShowStatusText(LoadingColumn, LoadingText);
   TextReader in(bytes);
   Load(in);
+  if (KeepLayout()) {
+    RememberFileAsRead(bytes);
+  }
 }
 
 }  // namespace zel

@@ -7,6 +7,8 @@
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/ini_lines.h"
+#include "inifile/layout_save.h"
 #include "inifile/status_line.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
@@ -20,32 +22,9 @@ namespace {
 constexpr std::string_view SavingText = "                  Saving...                   ";
 constexpr int SavingColumn = 17;
 constexpr size_t CommentColumn = 46;
-constexpr int LastGeneralDirective = 119;
 
 // Whether this run's backup exists: only the first save of a run makes it.
 bool backupMade = false;
-
-// Name, " = ", value; for every kind but Text the description follows as a comment from
-// column 46 (at once after a longer text), unless it would make the line longer than the
-// shell reads. A Text value runs to the end of its line for the shell, so nothing may
-// follow it.
-std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
-  std::string line(DirectiveName(n));
-  line += " = ";
-  line += value;
-  if (n <= LastGeneralDirective && catalogue.kind[n] == ValueKind::Text) {
-    return line;
-  }
-  const std::string_view description = DirectiveDescription(n);
-  const size_t filler = line.size() < CommentColumn - 1 ? CommentColumn - 1 - line.size() : 0;
-  if (line.size() + filler + 2 + description.size() > MaxLineLength) {
-    return line;
-  }
-  line.append(filler, ' ');
-  line += "; ";
-  line += description;
-  return line;
-}
 
 // The kept lines of the part, in the order of the file.
 void AppendKeptLines(int part, std::vector<std::string>& lines) {
@@ -54,11 +33,6 @@ void AppendKeptLines(int part, std::vector<std::string>& lines) {
       lines.emplace_back(keptLines.TextOf(i));
     }
   }
-}
-
-// A key row is written unless it is a free slot.
-bool WritesKeyLine(const KeyAssignment& assignment) {
-  return assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty();
 }
 
 int KeyLineCount(int section) {
@@ -80,12 +54,9 @@ std::vector<std::string> PartLines(int section) {
   if (!fileCompletionText[section].empty()) {
     lines.push_back("FileCompletion = " + fileCompletionText[section].str());
   }
-  // A value is written when a line or an editor stated it, or when it differs from the
-  // default. An empty value is not: the shell skips a line without a value.
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
     const ValueText& value = ValueOf(section, n);
-    if (!DirectiveName(n).empty() && !value.empty() &&
-        (value.stated() || !(value == catalogue.defaultText[n].view()))) {
+    if (WritesValue(n, value)) {
       lines.push_back(DirectiveLine(n, value));
     }
   }
@@ -137,6 +108,15 @@ std::vector<std::string> FileLines(const FileParts& parts) {
   return lines;
 }
 
+std::string BytesOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
 std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std::string>& lines) {
   FileReplacement out;
   if (auto failure = out.Begin(path)) {
@@ -150,15 +130,53 @@ std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std
   return out.Commit();
 }
 
+std::optional<IoFailure> WriteAll(std::string_view path, std::string_view bytes) {
+  FileReplacement out;
+  if (auto failure = out.Begin(path)) {
+    return failure;
+  }
+  if (auto failure = out.Write(bytes)) {
+    return failure;
+  }
+  return out.Commit();
+}
+
 }  // namespace
 
-std::string IniFileBytes() {
-  std::string bytes;
-  for (const std::string& line : FileLines(BuildParts())) {
-    bytes += line;
-    bytes += "\r\n";
+// Name, " = ", value; for every kind but Text the description follows as a comment from
+// column 46 (at once after a longer text), unless it would make the line longer than the
+// shell reads. A Text value runs to the end of its line for the shell, so nothing may
+// follow it.
+std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
+  std::string line(DirectiveName(n));
+  line += " = ";
+  line += value;
+  if (n <= LastGeneralDirective && catalogue.kind[n] == ValueKind::Text) {
+    return line;
   }
-  return bytes;
+  const std::string_view description = DirectiveDescription(n);
+  const size_t filler = line.size() < CommentColumn - 1 ? CommentColumn - 1 - line.size() : 0;
+  if (line.size() + filler + 2 + description.size() > MaxLineLength) {
+    return line;
+  }
+  line.append(filler, ' ');
+  line += "; ";
+  line += description;
+  return line;
+}
+
+bool WritesValue(DirectiveNumber n, const ValueText& value) {
+  return !DirectiveName(n).empty() && !value.empty() &&
+         (value.stated() || !(value == catalogue.defaultText[n].view()));
+}
+
+// A key row is written unless it is a free slot.
+bool WritesKeyLine(const KeyAssignment& assignment) {
+  return assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty();
+}
+
+std::string IniFileBytes() {
+  return KeepLayout() ? KeptLayoutBytes().bytes : BytesOf(FileLines(BuildParts()));
 }
 
 std::optional<IoFailure> BackupIniFile(std::string_view path) {
@@ -184,9 +202,13 @@ void StartBackupRun() { backupMade = false; }
 void ResetIniFile() {
   ResetFileFaults();
   StartBackupRun();
+  SetKeepLayout(false);
+  ForgetFileAsRead();
 }
 
-std::optional<LongLine> FindLongLine() { return LongLineOf(BuildParts()); }
+std::optional<LongLine> FindLongLine() {
+  return KeepLayout() ? KeptLayoutBytes().longLine : LongLineOf(BuildParts());
+}
 
 std::optional<KeyOverflow> FindKeyOverflow() {
   for (int section : {Primary, Secondary}) {
@@ -204,7 +226,10 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     return failure;
   }
   const FileParts parts = BuildParts();
-  if (LongLineOf(parts)) {
+  // Keeping the file's layout, the file as read with the lines the edits change.
+  const std::optional<KeptLayout> kept =
+      KeepLayout() ? std::optional(KeptLayoutBytes()) : std::nullopt;
+  if (kept ? kept->longLine.has_value() : LongLineOf(parts).has_value()) {
     IoFailure refused = FailureOf("write", path, EFBIG);
     refused.message = "a line longer than 4DOS reads";
     return refused;
@@ -221,9 +246,13 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     backupMade = true;
   }
   ShowStatusText(SavingColumn, SavingText);
-  std::optional<IoFailure> failure = WriteLines(path, FileLines(parts));
+  std::optional<IoFailure> failure =
+      kept ? WriteAll(path, kept->bytes) : WriteLines(path, FileLines(parts));
   if (!failure) {
     modified = false;
+    if (kept) {
+      RememberFileAsRead(kept->bytes);
+    }
   }
   return failure;
 }
