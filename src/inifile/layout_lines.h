@@ -1,6 +1,6 @@
 // The lines of a file as a keep-layout save sees them, and the edits it makes to them:
 // lines removed or replaced where they stand, new lines inserted after a line, and the bytes
-// that result. Pure: nothing here reads the model.
+// that result. Pure: nothing here reads the model's values.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,14 @@
 
 #include "inifile/ini_file.h"
 #include "model/directive_catalogue.h"
+#include "model/kept_lines.h"
 
 namespace zel {
 
 constexpr int BothShells = 4;
+
+// The directive that empties the shell's key table where it stands.
+constexpr DirectiveNumber ClearKeyMapDirective = 101;
 
 enum class LineRole { Other, Header, General, Key, ColorDir, FileCompletion };
 
@@ -40,6 +44,12 @@ struct LayoutLine {
   bool addsKeyRow = false;
   bool content = false;  // neither blank nor a comment
 };
+
+// The lines of the file as the reader reads them, and what follows the end of its text (a
+// Ctrl-Z and the rest of the file).
+std::vector<LayoutLine> LayoutLinesOf(std::string_view bytes, std::string_view& tail);
+// The line end new lines take: the file's first CR LF or LF, else CR LF.
+std::string_view LineEndOf(std::span<const LayoutLine> lines);
 
 // A line a save adds: its text, and the directive and section it is for (which name the
 // line when it is too long for the shell).

@@ -12,7 +12,6 @@
 
 #include "inifile/ini_lines.h"
 #include "inifile/layout_lines.h"
-#include "inifile/line_records.h"
 #include "model/ascii.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
@@ -80,125 +79,6 @@ ModelAsRead ModelNow() {
     model.fileCompletion[section] = fileCompletionText[section].str();
   }
   return model;
-}
-
-constexpr DirectiveNumber ClearKeyMap = 101;
-constexpr DirectiveNumber ColorDirNumber = 83;
-constexpr DirectiveNumber FileCompletionNumber = 52;
-
-// What the reader takes from a line into the model: the section and directive it sets.
-struct ModelUse {
-  int section = 0;  // 0: nothing
-  DirectiveNumber directive = 0;
-};
-
-// The reader's rules: a directive of the catalogue named in full, in the Secondary section
-// after [Secondary] up to a later [4DOS] or [Primary], else in the Primary one.
-ModelUse UseOf(const LineRecord& record) {
-  if (record.form != LineForm::Setting || !record.exactName || record.directive == 0) {
-    return {};
-  }
-  return {record.section == LineSection::Secondary ? Secondary : Primary, record.directive};
-}
-
-// Where the shell reads a line (LayoutLine::region).
-int RegionOf(const LineRecord& record) {
-  switch (record.section) {
-    case LineSection::Top:
-    case LineSection::Primary:
-      return Primary;
-    case LineSection::FourDos:
-      return record.afterSecondary ? BothShells : Primary;
-    case LineSection::Secondary:
-      return Secondary;
-    case LineSection::Foreign:
-      break;
-  }
-  return SkippedSections;
-}
-
-LineRole RoleOf(const LineRecord& record, DirectiveNumber n) {
-  if (n == ColorDirNumber) {
-    return LineRole::ColorDir;
-  }
-  if (n == FileCompletionNumber) {
-    return LineRole::FileCompletion;
-  }
-  if (n != 0) {
-    return record.item != nullptr && record.item->key ? LineRole::Key : LineRole::General;
-  }
-  return record.form == LineForm::Header ? LineRole::Header : LineRole::Other;
-}
-
-// A name with "2" before it, before [Secondary], is the Secondary section's directive for
-// the reader (the shell refuses it): its record is that of the line without the "2".
-LineRecord WithoutSecondaryMark(std::string_view bytes, const LineRecord& record,
-                                const SectionState& state, ModelUse& use) {
-  const std::string_view name = record.name.Of(bytes);
-  if (record.form != LineForm::UnknownName || !name.starts_with('2') ||
-      record.section == LineSection::Secondary || record.section == LineSection::Foreign) {
-    return record;
-  }
-  std::string unmarked(bytes);
-  unmarked[record.name.start] = ' ';
-  LineRecord inner = RecordOf(unmarked, record.line, state);
-  const ModelUse innerUse = UseOf(inner);
-  if (innerUse.section == 0) {
-    return record;
-  }
-  use = {Secondary, innerUse.directive};
-  inner.name = record.name;
-  return inner;
-}
-
-LayoutLine LayoutLineOf(std::string_view bytes, const LineRecord& record, ModelUse use) {
-  LayoutLine line;
-  line.text = record.line.text.Of(bytes);
-  line.end = record.line.end.Of(bytes);
-  line.region = RegionOf(record);
-  line.role = RoleOf(record, use.directive);
-  line.content = record.form != LineForm::Blank && record.form != LineForm::Comment;
-  if (use.section == 0) {
-    return line;
-  }
-  const size_t start = record.line.text.start;
-  line.number = use.directive;
-  line.section = use.section;
-  line.nameStart = record.name.start - start;
-  line.nameLength = record.name.length;
-  line.valueStart = record.value.start - start;
-  line.valueLength = record.value.length;
-  // ClearKeyMap alone on its line is ClearKeyMap = On.
-  line.hasValue = !record.value.empty() || (use.directive == ClearKeyMap && !record.equalsSeen);
-  line.addsKeyRow = line.role == LineRole::Key && !record.value.empty();
-  return line;
-}
-
-// The lines of the file as the reader read them, and what followed the end of its text (a
-// Ctrl-Z and the rest).
-std::vector<LayoutLine> LayoutLinesOf(std::string_view bytes, std::string_view& tail) {
-  tail = {};
-  std::vector<LineRecord> records = ReadLineRecords(bytes);
-  if (records.size() == 1 && records[0].form == LineForm::TooLong &&
-      records[0].line.text.length <= MaxLineLength) {
-    // One line without a line end, which the shell does not read and the reader does.
-    const std::string ended = std::string(bytes) + "\n";
-    records = ReadLineRecords(ended);
-    records[0].line.end = {};
-  }
-  std::vector<LayoutLine> lines;
-  SectionState state;
-  for (const LineRecord& record : records) {
-    if (record.form == LineForm::EndOfFile) {
-      tail = record.line.text.Of(bytes);
-      break;
-    }
-    ModelUse use = UseOf(record);
-    const LineRecord read = WithoutSecondaryMark(bytes, record, state, use);
-    lines.push_back(LayoutLineOf(bytes, read, use));
-    state = StateAfter(record, state);
-  }
-  return lines;
 }
 
 // The line with its value replaced. The name stays as the file spelt it, unless the shell
@@ -439,7 +319,7 @@ class SectionEdits {
       // ClearKeyMap empties the key table where the shell reads it: before the keys.
       int after = end_;
       for (size_t i : LinesOf(LineRole::Key)) {
-        if (n == ClearKeyMap && Takes(i)) {
+        if (n == ClearKeyMapDirective && Takes(i)) {
           after = static_cast<int>(i) - 1;
           break;
         }
@@ -460,13 +340,14 @@ class SectionEdits {
         rowLines.push_back(i);
       }
     }
-    if (rowLines.size() != before.size()) {
-      return;  // more rows than the list holds: a save is refused before these bytes count
+    if (std::equal(before.begin(), before.end(), now.begin(), now.end(), SameRow)) {
+      return;
     }
-    if (!std::equal(before.begin(), before.end(), now.begin(), now.end(), SameRow) &&
+    if (rowLines.size() != before.size() ||
         std::any_of(rowLines.begin(), rowLines.end(), [this](size_t i) { return !Takes(i); })) {
       // Some rows stand in the Primary part with "2" before their names, which the shell
-      // refuses: the section's key lines are written anew at its end, in the list's order.
+      // refuses, or the lines are not the rows one for one (past the list's 120 rows): the
+      // section's key lines are written anew at its end, in the list's order.
       RemoveAll(rowLines);
       for (const KeyAssignment& row : now) {
         Insert(row, end_);
@@ -518,16 +399,6 @@ class SectionEdits {
   int end_;
   bool headerAdded_ = false;
 };
-
-// The line end new lines take: the file's first CR LF or LF, else CR LF.
-std::string_view LineEndOf(std::span<const LayoutLine> lines) {
-  for (const LayoutLine& line : lines) {
-    if (line.end == "\r\n" || line.end == "\n") {
-      return line.end;
-    }
-  }
-  return "\r\n";
-}
 
 }  // namespace
 

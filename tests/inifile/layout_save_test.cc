@@ -349,6 +349,7 @@ struct RandomLine {
   std::string text;
   std::string end;
   std::string names;
+  bool key = false;
 };
 
 class RandomFiles {
@@ -420,7 +421,9 @@ class RandomFiles {
       case 2: {
         const DirectiveNumber n = Key();
         line.names = Upper(DirectiveName(n));
-        line.text = Spelt(DirectiveName(n)) + Equals() + KeyName() + Comment();
+        line.key = true;
+        line.text =
+            (Below(8) == 0 ? "2" : "") + Spelt(DirectiveName(n)) + Equals() + KeyName() + Comment();
         break;
       }
       case 3:
@@ -493,7 +496,7 @@ std::string RandomEdit(RandomFiles& random) {
     case 3: {
       const DirectiveNumber n = random.Key();
       AppendAssignment(keyLists[section], n, random.KeyName());
-      return std::string(DirectiveName(n));
+      return section == Secondary ? "2KEYS" : std::string(DirectiveName(n));
     }
     case 4: {
       KeyAssignmentList& list = keyLists[section];
@@ -501,7 +504,8 @@ std::string RandomEdit(RandomFiles& random) {
         return {};
       }
       const int row = 1 + random.Below(list.count);
-      const std::string name(DirectiveName(list.rows[row].directive));
+      const std::string name =
+          section == Secondary ? "2KEYS" : std::string(DirectiveName(list.rows[row].directive));
       if (random.Below(2)) {
         DeleteAssignment(list, row);
       } else {
@@ -528,7 +532,8 @@ std::string Joined(const std::vector<RandomLine>& lines) {
 }
 
 // Whether every line whose directive the edits left alone comes back in order, byte for byte
-// (the last line of the file may gain a line end).
+// (the last line of the file may gain a line end). An edit of the Secondary key list
+// ("2KEYS") may rewrite all key lines, which it does when one has "2" before its name.
 ::testing::AssertionResult KeepsUntouchedLines(const std::vector<RandomLine>& lines,
                                                const std::set<std::string>& touched,
                                                std::string_view saved) {
@@ -536,6 +541,9 @@ std::string Joined(const std::vector<RandomLine>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const RandomLine& line = lines[i];
     if (touched.contains("*") ? !line.names.empty() : touched.contains(line.names)) {
+      continue;
+    }
+    if (line.key && touched.contains("2KEYS")) {
       continue;
     }
     std::string wanted = line.text + line.end;
