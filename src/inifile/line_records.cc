@@ -165,10 +165,8 @@ LineRecord RecordOf(std::string_view bytes, const FileLine& line, const SectionS
     record.form = LineForm::EndOfFile;
     return record;
   }
-  if (line.text.length > ShellReadLimit || (line.text.start == 0 && line.end.empty())) {
-    record.form = LineForm::TooLong;
-    return record;
-  }
+  record.stopsShell =
+      line.text.length > ShellReadLimit || (line.text.start == 0 && line.end.empty());
   const size_t first = SkipBlanks(bytes, line.text.start, end);
   if (first == end) {
     record.trailer = {first, 0};
@@ -212,7 +210,7 @@ SectionState StateAfter(const LineRecord& record, const SectionState& before) {
     after.section = record.section;
     after.secondarySeen = before.secondarySeen || record.section == LineSection::Secondary;
   }
-  after.stopped = before.stopped || record.form == LineForm::TooLong;
+  after.stopped = before.stopped || record.stopsShell;
   return after;
 }
 
@@ -227,7 +225,7 @@ std::vector<LineRecord> ReadLineRecords(std::string_view bytes) {
 }
 
 bool PrimaryReads(const LineRecord& record) {
-  if (record.unreadByShell) {
+  if (record.unreadByShell || record.stopsShell) {
     return false;
   }
   return record.section == LineSection::Top || record.section == LineSection::FourDos ||
@@ -235,7 +233,7 @@ bool PrimaryReads(const LineRecord& record) {
 }
 
 bool SecondaryReads(const LineRecord& record) {
-  if (record.unreadByShell) {
+  if (record.unreadByShell || record.stopsShell) {
     return false;
   }
   return record.section == LineSection::Secondary ||

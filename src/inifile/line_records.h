@@ -51,8 +51,6 @@ enum class LineForm : uint8_t {
   UnknownName,  // a name the shell's table does not hold: refused ("Invalid item name")
   NoName,       // "=" first: refused
   Foreign,      // a line of a section the shell skips whole (its headers are Header lines)
-  TooLong,      // longer than ShellReadLimit, or the whole file one line without a line end:
-                // the shell stops reading the file here
   EndOfFile,    // starts with Ctrl-Z: the shell reads nothing from here on
 };
 
@@ -69,15 +67,19 @@ enum class LineSection : uint8_t {
 struct SectionState {
   LineSection section = LineSection::Top;
   bool secondarySeen = false;  // a [Secondary] header came earlier
-  bool stopped = false;        // the shell stopped reading at an earlier line (TooLong)
+  bool stopped = false;        // the shell stopped reading at an earlier line
 };
 
 struct LineRecord {
   FileLine line;
   LineForm form = LineForm::Blank;
   LineSection section = LineSection::Top;
-  bool afterSecondary = false;      // a [Secondary] header came earlier
-  bool unreadByShell = false;       // the shell stopped reading at an earlier line
+  bool afterSecondary = false;  // a [Secondary] header came earlier
+  bool unreadByShell = false;   // the shell stopped reading at an earlier line
+  // The shell stops reading the file at this line, which it does not read either: longer than
+  // ShellReadLimit, or the whole file one line without a line end. Its record is made as if
+  // the shell read it.
+  bool stopsShell = false;
   ByteSpan name;                    // the first word as written: a name, or a header; empty if none
   const ShellItem* item = nullptr;  // Setting: the shell's item the name selects
   bool exactName = false;           // Setting: the name is the item's whole name, not a prefix

@@ -27,11 +27,12 @@ ColorPair ColorPairOf(std::string_view valueText);
 // -1 for any other word.
 int ColorWordNumber(std::string_view word);
 
-// A colour as a file states it, as the shell reads it: two numbers 0..15 ("11 On 1"), or the
-// words [BRIght] [BLInk] fg ON [BRIght] bg [BORder bc], in any case, cut to three letters and
-// separated by blanks, tabs or dashes. BRIght before the foreground adds 8 to it, BLInk or
-// BRIght after ON adds 8 to the background; the border colour is not kept. Nothing for a
-// blank text and for numbers outside 0..15.
-std::optional<ColorPair> ReadColorWords(std::string_view raw);
+// A colour as the shell reads it: [Bright|Blink ...] fg [On [Bright] bg [Border [bc]]], each
+// word by a unique prefix of its name in any case, separated by blanks, tabs or dashes; a
+// colour is a name or a number 0..255 (digits as far as they go); a colour left out at the end
+// is black. The screen attribute it gives, foreground | background * 16 | 128 for Blink, cut to
+// a byte, as the pair that gives it. Nothing for a text the shell refuses. *border (if given)
+// says whether a Border word was read: a border colour, which a pair does not hold.
+std::optional<ColorPair> ReadColorWords(std::string_view raw, bool* border = nullptr);
 
 }  // namespace zel

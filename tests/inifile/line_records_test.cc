@@ -176,18 +176,20 @@ TEST(RecordOf, MarksWhereTheShellStopsReading) {
   const std::string bytes = "History = 640\r\n" + longLine + "\r\nCursorIns = 5\r\n";
   const std::vector<LineRecord> r = ReadLineRecords(bytes);
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0].form, Setting);
-  EXPECT_FALSE(r[0].unreadByShell);
-  EXPECT_EQ(r[1].form, TooLong);
-  EXPECT_EQ(r[2].form, Setting);  // still recorded, for zel reads it
+  EXPECT_FALSE(r[0].stopsShell || r[0].unreadByShell);
+  EXPECT_TRUE(r[1].stopsShell);
+  EXPECT_EQ(r[1].form, Setting);  // recorded as if read, for zel reads it
+  EXPECT_EQ(r[1].value.length, 501u);
+  EXPECT_FALSE(PrimaryReads(r[1]));
+  EXPECT_EQ(r[2].form, Setting);
   EXPECT_TRUE(r[2].unreadByShell);
   EXPECT_FALSE(PrimaryReads(r[2]));
   // A line of 511 characters is still read.
-  EXPECT_EQ(ReadLineRecords("ColorDir = " + std::string(500, 'x') + "\r\n")[0].form, Setting);
+  EXPECT_FALSE(ReadLineRecords("ColorDir = " + std::string(500, 'x') + "\r\n")[0].stopsShell);
   // The whole file one line without a line end: the shell reads none of it.
-  EXPECT_EQ(ReadLineRecords("History = 640")[0].form, TooLong);
-  EXPECT_EQ(ReadLineRecords("History = 640\r\nCursorIns = 5")[1].form, Setting);
-  EXPECT_EQ(ReadLineRecords("History = 640\x1a")[0].form, Setting);
+  EXPECT_TRUE(ReadLineRecords("History = 640")[0].stopsShell);
+  EXPECT_FALSE(ReadLineRecords("History = 640\r\nCursorIns = 5")[1].stopsShell);
+  EXPECT_FALSE(ReadLineRecords("History = 640\x1a")[0].stopsShell);
   EXPECT_EQ(ReadLineRecords("History = 1\r\n\x1aHistory = 2\r\n")[1].form, EndOfFile);
 }
 
