@@ -128,14 +128,7 @@ struct Piece {
 
 std::vector<LayoutLine> LayoutLinesOf(std::string_view bytes, std::string_view& tail) {
   tail = {};
-  std::vector<LineRecord> records = ReadLineRecords(bytes);
-  if (records.size() == 1 && records[0].form == LineForm::TooLong &&
-      records[0].line.text.length <= MaxLineLength) {
-    // One line without a line end, which the shell does not read and the reader does.
-    const std::string ended = std::string(bytes) + "\n";
-    records = ReadLineRecords(ended);
-    records[0].line.end = {};
-  }
+  const std::vector<LineRecord> records = ReadLineRecords(bytes);
   std::vector<LayoutLine> lines;
   SectionState state;
   for (const LineRecord& record : records) {
