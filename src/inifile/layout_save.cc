@@ -110,10 +110,11 @@ std::string WithValue(const LayoutLine& line, std::string_view value, size_t rep
   return rewritten;
 }
 
-// A key line with another key: the first word of the value is the key.
-std::string WithKey(const LayoutLine& line, std::string_view key) {
+// The line with the first word of its value replaced: a key line's key; ClearKeyMap's value,
+// after which the shell reads nothing (a comment may follow without a ";").
+std::string WithFirstWord(const LayoutLine& line, std::string_view word) {
   const std::string_view span = line.text.substr(line.valueStart, line.valueLength);
-  return WithValue(line, key, std::min(span.find_first_of(" \t"), span.size()));
+  return WithValue(line, word, std::min(span.find_first_of(" \t;"), span.size()));
 }
 
 // How the rows of a key list as read became the rows now: each old row kept, re-keyed (the
@@ -314,7 +315,9 @@ class SectionEdits {
     if (!now) {
       RemoveAll(found);
     } else if (const std::optional<size_t> last = LineToRewrite(found)) {
-      edits_.Replace(*last, WithValue(lines_[*last], *now, lines_[*last].valueLength));
+      const LayoutLine& line = lines_[*last];
+      edits_.Replace(*last, n == ClearKeyMapDirective ? WithFirstWord(line, *now)
+                                                      : WithValue(line, *now, line.valueLength));
     } else {
       // ClearKeyMap empties the key table where the shell reads it: before the keys.
       int after = end_;
@@ -364,7 +367,7 @@ class SectionEdits {
           previous = static_cast<int>(line);
           break;
         case RowStep::Rekey:
-          edits_.Replace(line, WithKey(lines_[line], now[step.newRow].keyText));
+          edits_.Replace(line, WithFirstWord(lines_[line], now[step.newRow].keyText));
           previous = static_cast<int>(line);
           break;
         case RowStep::Delete:

@@ -257,6 +257,31 @@ TEST_F(LayoutSave, RefusesMoreKeyLinesThanTheShellTakes) {
   EXPECT_EQ(ReadBytes(path_), "Up = Alt-U\r\n");
 }
 
+// Lines the shell reads in a form of their own: ClearKeyMap alone is ClearKeyMap = On, and the
+// shell reads nothing after its value's first word; a name without "=" keeps that form, and a
+// name keeps its letter case.
+TEST_F(LayoutSave, RewritesLinesOfTheirOwnFormWhereTheyStand) {
+  struct Case {
+    std::string file;
+    std::string_view directive;
+    std::string_view value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"ClearKeyMap\r\nUp = Alt-U\r\n", "ClearKeyMap", "Off",
+       "ClearKeyMap = Off\r\nUp = Alt-U\r\n"                                                   },
+      {"ClearKeyMap = On  first\r\n",   "ClearKeyMap", "Off",  "ClearKeyMap = Off  first\r\n"  },
+      {"History 640 ; blank, no '='\n", "History",     "2048", "History 2048 ; blank, no '='\n"},
+      {"history=640\n",                 "History",     "2048", "history=2048\n"                },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Load(c.file);
+    Set(Primary, c.directive, c.value);
+    EXPECT_EQ(IniFileBytes(), c.expected);
+  }
+}
+
 // Undo can bring back a key row in the middle of the list: its line goes after the line of
 // the row before it, so that the file keeps the list's order.
 TEST_F(LayoutSave, PutsARowBackInTheMiddleOfTheListBetweenItsNeighbours) {
