@@ -189,6 +189,20 @@ TEST_F(LayoutSave, WritesTheGoldenFileOfEachEdit) {
   }
 }
 
+// A second save starts from the file the first one wrote: its new line is a line of the file
+// then, rewritten in place.
+TEST_F(LayoutSave, StartsEachSaveFromTheFileTheLastOneWrote) {
+  Load("; mine\r\nHistory = 640 ; short\r\n");
+  Set(Primary, "Alias", "2000");
+  Save();
+  Set(Primary, "History", "2048");
+  Set(Primary, "Alias", "4000");
+  Save();
+  EXPECT_EQ(ReadBytes(path_), "; mine\r\nHistory = 2048 ; short\r\nAlias = 4000" +
+                                  std::string(33, ' ') + "; Size of alias list\r\n");
+  EXPECT_EQ(ReadBytes(scratch_.backup()), "; mine\r\nHistory = 640 ; short\r\n");
+}
+
 // Values set and taken back again, the key list and the ColorDir table as they were: the file
 // comes back byte for byte.
 TEST_F(LayoutSave, WritesTheFileAsItWasWhenEditsAreTakenBack) {
