@@ -262,8 +262,8 @@ TEST_F(LayoutSave, KeepsEveryLineWithinWhatTheShellReads) {
 
 TEST_F(LayoutSave, RefusesMoreKeyLinesThanTheShellTakes) {
   Load("Up = Alt-U\r\n");
-  for (int row = 2; row <= ShellKeyLimit + 1; ++row) {
-    AppendAssignment(keyLists[Primary], N("ListFind"), "F");
+  for (int row = 2; row <= 70; ++row) {  // more distinct keys than the shell's table holds
+    AppendAssignment(keyLists[Primary], N("ListFind"), "@" + std::to_string(150 + row));
   }
   const std::optional<IoFailure> failure = WriteIniFile(path_);
   ASSERT_TRUE(failure.has_value());
