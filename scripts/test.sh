@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain tree (GCC, asserts on), the tree under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the release build, the tests again built with clang, the fuzz
-# targets for a bounded time, and the format check.
+# Builds and runs every test: the plain tree (GCC, asserts on), the file layer's complexity
+# bound, the tree under AddressSanitizer and UndefinedBehaviorSanitizer, the release build, the
+# tests again built with clang, the fuzz targets for a bounded time, and the format check.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$top/scripts/install-deps.sh"
 
-cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build "$top/build-test" -j"$jobs"
 ctest --test-dir "$top/build-test" --output-on-failure -j"$jobs"
+
+# No function of the file layer past a cognitive complexity of 40.
+clang-tidy -p "$top/build-test" --quiet --warnings-as-errors='*' \
+  --checks='-*,readability-function-cognitive-complexity' \
+  --config='{CheckOptions: [{key: readability-function-cognitive-complexity.Threshold, value: 40}]}' \
+  "$top"/src/inifile/*.cc
 
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON
 cmake --build "$top/build-asan" -j"$jobs"

@@ -1,39 +1,42 @@
 // Telling a file given by mistake (a program, an archive, a document) from a 4DOS.INI file
-// before it is edited: an INI file is text, and it has at least one directive line.
+// before it is edited: an INI file is text, and the shell reads a setting in at least one
+// of its lines.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/line_records.h"
 
 namespace zel {
+
 namespace {
 
-// Looks at the bytes the reader takes, one at a time: NUL bytes, and whether some line has
-// a name before an "=" (a comment line, starting with ";", does not count).
-class LineCheck {
- public:
-  void Add(int c) {
-    empty_ = false;
-    if (c == 0) {
-      nul_ = true;
-    }
-    if (c == '\n') {
-      nameSeen_ = lineDone_ = false;
-    } else if (lineDone_) {
-      // a value or a comment
-    } else if (c == '=') {
-      directive_ = directive_ || nameSeen_;
-      lineDone_ = true;
-    } else if (c == ';' && !nameSeen_) {
-      lineDone_ = true;
-    } else if (c != ' ' && c != '\t' && c != '\r') {
-      nameSeen_ = true;
-    }
+// A line that reads as a directive line: a setting with "=" or under its whole name, or a
+// name the shell does not know before an "=".
+bool LooksLikeDirective(std::string_view lineBytes, const LineRecord& r) {
+  switch (r.form) {
+    case LineForm::Setting:
+      return r.equalsSeen || (r.exactName && !r.value.empty());
+    case LineForm::UnknownName:
+    case LineForm::Ambiguous:
+    case LineForm::Foreign:
+      return r.trailer.Of(lineBytes).find('=') != std::string_view::npos;
+    default:
+      return false;
   }
-  std::optional<std::string> Reason() const {
-    if (empty_) {
+}
+
+// Looks at the lines the shell reads, fed in pieces: NUL bytes, and a directive line.
+class FileCheck {
+ public:
+  void Feed(std::string_view piece) {
+    stream_.Feed(piece, [this](const LineRecord& r, std::string_view b) { Look(r, b); });
+  }
+  std::optional<std::string> Reason() {
+    stream_.Finish([this](const LineRecord& r, std::string_view b) { Look(r, b); });
+    if (!content_) {
       return std::nullopt;
     }
     if (nul_) {
@@ -46,34 +49,43 @@ class LineCheck {
   }
 
  private:
-  bool empty_ = true;
+  void Look(const LineRecord& r, std::string_view lineBytes) {
+    if (ended_ || r.form == LineForm::EndOfFile) {
+      ended_ = true;  // the shell reads nothing after it
+      return;
+    }
+    content_ = true;
+    // A NUL ends a line for the shell, but no text file has one.
+    nul_ = nul_ || lineBytes.ends_with('\0');
+    directive_ = directive_ || LooksLikeDirective(lineBytes, r);
+  }
+
+  RecordStream stream_{512};
+  bool ended_ = false;
+  bool content_ = false;
   bool nul_ = false;
   bool directive_ = false;
-  bool nameSeen_ = false;
-  bool lineDone_ = false;  // past the line's "=" or inside its comment
 };
-
-std::optional<std::string> ReasonOf(TextReader& in) {
-  LineCheck check;
-  for (int c; (c = in.Next()) != TextReader::EndOfFile;) {
-    check.Add(c);
-  }
-  return check.Reason();
-}
 
 }  // namespace
 
+std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes) {
+  FileCheck check;
+  check.Feed(bytes);
+  return check.Reason();
+}
+
 std::optional<std::string> UnlikelyIniReason(std::string_view path) {
-  TextReader in;
+  RawReader in;
   if (in.Open(path)) {
     return std::nullopt;
   }
-  return ReasonOf(in);
-}
-
-std::optional<std::string> UnlikelyIniBufferReason(std::string_view bytes) {
-  TextReader in(bytes);
-  return ReasonOf(in);
+  FileCheck check;
+  char block[16 * 1024];
+  for (size_t read = 0; !in.Read(block, sizeof block, read) && read > 0;) {
+    check.Feed(std::string_view(block, read));
+  }
+  return check.Reason();
 }
 
 }  // namespace zel

@@ -54,6 +54,10 @@ struct LinesNotKept {
   int firstLine = 0;
 };
 LinesNotKept LastLoadNotKept();
+// The line of the last read at which 4DOS stops reading the file (a line longer than it reads,
+// or a file of one line without a line end): the lines after it take effect only after a
+// save, which writes them as they read. 0 when the shell reads the whole file.
+int LastLoadShellStop();
 // What a read found in one line of the file: the line a save would change or drop, or one
 // the shell refuses or reads otherwise than zel, and why. A note is a change of form only:
 // the shell reads the line a save writes as it reads this one.
@@ -86,12 +90,17 @@ struct LongLine {
 // The first such line of the file a save would write now; none when the shell reads them all.
 // Rebuilds both ColorDir texts from their tables, as saving does.
 std::optional<LongLine> FindLongLine();
-// The shell's table of key substitutions holds 64; a further key line is refused.
-constexpr int ShellKeyLimit = 64;
-// A section with more key lines than that, and how many a save would write.
+// The shell's table of key substitutions takes 60 keys of a file, 64 after a ClearKeyMap
+// line; a further key is refused. A secondary shell's table is the primary shell's and its
+// own keys together, unless its own ClearKeyMap empties it.
+constexpr int ShellKeyLimit = 60;
+constexpr int ShellKeyLimitCleared = 64;
+// A section whose keys would overflow the shell's table: how many distinct keys its table
+// would hold (a key bound twice in one group counts once), and how many it takes.
 struct KeyOverflow {
   int section;  // Primary or Secondary
   int count;
+  int limit;
 };
 // The first section whose key lines would overflow the shell's table; none when both fit.
 std::optional<KeyOverflow> FindKeyOverflow();

@@ -1,8 +1,11 @@
 // Writing 4DOS.INI from the model: the backup copy first, then the file regenerated in a
 // fixed order and put in place atomically, so that a failed save damages nothing.
+#include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "inifile/file_access.h"
@@ -10,6 +13,7 @@
 #include "inifile/ini_lines.h"
 #include "inifile/layout_save.h"
 #include "inifile/status_line.h"
+#include "model/ascii.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
 #include "model/kept_lines.h"
@@ -35,13 +39,34 @@ void AppendKeptLines(int part, std::vector<std::string>& lines) {
   }
 }
 
-int KeyLineCount(int section) {
-  const KeyAssignmentList& list = keyLists[section];
-  int count = 0;
-  for (int row = 1; row <= list.count; ++row) {
-    count += WritesKeyLine(list.rows[row]) ? 1 : 0;
+// Whether the section's ClearKeyMap empties the key table before its keys.
+bool ClearsKeys(int section) {
+  for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
+    if (DirectiveName(n) == "ClearKeyMap") {
+      return ValueOf(section, n) == "On";
+    }
   }
-  return count;
+  return false;
+}
+
+// The distinct keys of the sections' key lists: a key bound again in the same group of
+// functions takes no new place in the shell's table.
+int DistinctKeys(std::initializer_list<int> sections) {
+  std::vector<std::pair<int, std::string>> keys;
+  for (int section : sections) {
+    const KeyAssignmentList& list = keyLists[section];
+    for (int row = 1; row <= list.count; ++row) {
+      const KeyAssignment& assignment = list.rows[row];
+      if (!WritesKeyLine(assignment)) {
+        continue;
+      }
+      std::string key(assignment.keyText.view());
+      std::transform(key.begin(), key.end(), key.begin(), UpperAscii);
+      keys.emplace_back(KeyGroupOf(assignment.directive), std::move(key));
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  return static_cast<int>(std::unique(keys.begin(), keys.end()) - keys.begin());
 }
 
 // The lines of one section, in the order the file keeps them: the directives, then the
@@ -166,6 +191,9 @@ std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
 }
 
 bool WritesValue(DirectiveNumber n, const ValueText& value) {
+  if (DirectiveName(n) == "ClearKeyMap" && !(value == "On")) {
+    return false;  // the shell empties the key table at any ClearKeyMap line
+  }
   return !DirectiveName(n).empty() && !value.empty() &&
          (value.stated() || !(value == catalogue.defaultText[n].view()));
 }
@@ -211,11 +239,15 @@ std::optional<LongLine> FindLongLine() {
 }
 
 std::optional<KeyOverflow> FindKeyOverflow() {
-  for (int section : {Primary, Secondary}) {
-    const int count = KeyLineCount(section);
-    if (count > ShellKeyLimit) {
-      return KeyOverflow{section, count};
-    }
+  const int primaryLimit = ClearsKeys(Primary) ? ShellKeyLimitCleared : ShellKeyLimit;
+  if (const int count = DistinctKeys({Primary}); count > primaryLimit) {
+    return KeyOverflow{Primary, count, primaryLimit};
+  }
+  const bool cleared = ClearsKeys(Secondary);
+  const int count = cleared ? DistinctKeys({Secondary}) : DistinctKeys({Primary, Secondary});
+  const int limit = cleared ? ShellKeyLimitCleared : primaryLimit;
+  if (count > limit) {
+    return KeyOverflow{Secondary, count, limit};
   }
   return std::nullopt;
 }

@@ -8,99 +8,75 @@
 #include "model/colordir_model.h"
 #include "model/key_directives.h"
 #include "model/section_values.h"
+#include "model/shell_items.h"
 
 namespace zel {
 
 namespace {
 
-// What the reader takes from a line into the model: the section and directive it sets.
-struct ModelUse {
-  int section = 0;  // 0: nothing
-  DirectiveNumber directive = 0;
-};
-
-// The reader's rules: a directive of the catalogue named in full, in the Secondary section
-// after [Secondary] up to a later [4DOS] or [Primary], else in the Primary one.
-ModelUse UseOf(const LineRecord& record) {
-  if (record.form != LineForm::Setting || !record.exactName || record.directive == 0) {
-    return {};
+// The sections of the model a line sets, as the reader takes them: [4DOS] after [Secondary]
+// is read by both shells.
+int SectionsOf(const LineRecord& record) {
+  switch (record.section) {
+    case LineSection::Top:
+    case LineSection::Primary:
+      return 1 << Primary;
+    case LineSection::FourDos:
+      return 1 << Primary | (record.afterSecondary ? 1 << Secondary : 0);
+    case LineSection::Secondary:
+      return 1 << Secondary;
+    case LineSection::Foreign:
+      break;
   }
-  return {record.section == LineSection::Secondary ? Secondary : Primary, record.directive};
+  return 0;
 }
 
 // Where the shell reads a line (LayoutLine::region).
 int RegionOf(const LineRecord& record) {
-  switch (record.section) {
-    case LineSection::Top:
-    case LineSection::Primary:
+  switch (SectionsOf(record)) {
+    case 1 << Primary:
       return Primary;
-    case LineSection::FourDos:
-      return record.afterSecondary ? BothShells : Primary;
-    case LineSection::Secondary:
+    case 1 << Secondary:
       return Secondary;
-    case LineSection::Foreign:
-      break;
+    case 0:
+      return SkippedSections;
+    default:
+      return BothShells;
   }
-  return SkippedSections;
 }
 
-LineRole RoleOf(const LineRecord& record, DirectiveNumber n) {
-  if (n == ColorDirDirective) {
+LineRole RoleOf(const LineRecord& record) {
+  if (record.form != LineForm::Setting || record.directive == 0) {
+    return record.form == LineForm::Header ? LineRole::Header : LineRole::Other;
+  }
+  if (record.directive == ColorDirDirective) {
     return LineRole::ColorDir;
   }
-  if (n == FileCompletionDirective) {
+  if (record.directive == FileCompletionDirective) {
     return LineRole::FileCompletion;
   }
-  if (n != 0) {
-    return record.item != nullptr && record.item->key ? LineRole::Key : LineRole::General;
-  }
-  return record.form == LineForm::Header ? LineRole::Header : LineRole::Other;
+  return record.item->key ? LineRole::Key : LineRole::General;
 }
 
-// A name with "2" before it, before [Secondary], is the Secondary section's directive for
-// the reader (the shell refuses it): its record is that of the line without the "2".
-LineRecord WithoutSecondaryMark(std::string_view bytes, const LineRecord& record,
-                                const SectionState& state, ModelUse& use) {
-  const std::string_view name = record.name.Of(bytes);
-  if (record.form != LineForm::UnknownName || !name.starts_with('2') ||
-      record.section == LineSection::Secondary || record.section == LineSection::Foreign) {
-    return record;
-  }
-  std::string unmarked(bytes);
-  unmarked[record.name.start] = ' ';
-  LineRecord inner = RecordOf(unmarked, record.line, state);
-  const ModelUse innerUse = UseOf(inner);
-  // "2 History = 640" is one too (blanks inside a name are skipped), but without the "=" the
-  // reader takes the whole line for the name.
-  if (innerUse.section == 0 || (name.size() == 1 && !inner.equalsSeen)) {
-    return record;
-  }
-  use = {Secondary, innerUse.directive};
-  inner.name = record.name;
-  return inner;
-}
-
-LayoutLine LayoutLineOf(std::string_view bytes, const LineRecord& record, ModelUse use) {
+LayoutLine LayoutLineOf(std::string_view bytes, const LineRecord& record) {
   LayoutLine line;
   line.text = record.line.text.Of(bytes);
   line.end = record.line.end.Of(bytes);
   line.region = RegionOf(record);
-  line.role = RoleOf(record, use.directive);
+  line.role = RoleOf(record);
   line.content = record.form != LineForm::Blank && record.form != LineForm::Comment;
-  if (use.section == 0) {
+  if (line.role == LineRole::Header || line.role == LineRole::Other) {
     return line;
   }
   const size_t start = record.line.text.start;
-  line.number = use.directive;
-  line.section = use.section;
+  line.number = record.directive;
+  line.sections = SectionsOf(record);
   line.nameStart = record.name.start - start;
   line.nameLength = record.name.length;
   line.valueStart = record.value.start - start;
   line.valueLength = record.value.length;
   // ClearKeyMap alone on its line is ClearKeyMap = On.
-  line.hasValue =
-      !record.value.empty() || (use.directive == ClearKeyMapDirective && !record.equalsSeen);
-  line.addsKeyRow = line.role == LineRole::Key && !record.value.empty();
+  line.hasValue = !record.value.empty() || record.item->type == ParseType::Procedure;
   return line;
 }
 
@@ -130,16 +106,12 @@ std::vector<LayoutLine> LayoutLinesOf(std::string_view bytes, std::string_view& 
   tail = {};
   const std::vector<LineRecord> records = ReadLineRecords(bytes);
   std::vector<LayoutLine> lines;
-  SectionState state;
   for (const LineRecord& record : records) {
     if (record.form == LineForm::EndOfFile) {
       tail = record.line.text.Of(bytes);
       break;
     }
-    ModelUse use = UseOf(record);
-    const LineRecord read = WithoutSecondaryMark(bytes, record, state, use);
-    lines.push_back(LayoutLineOf(bytes, read, use));
-    state = StateAfter(record, state);
+    lines.push_back(LayoutLineOf(bytes, record));
   }
   return lines;
 }
@@ -170,9 +142,7 @@ LayoutEdits::Result LayoutEdits::Bytes(std::string_view tail, std::string_view l
     const Fate& fate = fates_[i];
     if (!fate.removed) {
       const std::string_view text = fate.replacement ? *fate.replacement : line.text;
-      const int section = line.role == LineRole::Other || line.role == LineRole::Header
-                              ? line.region
-                              : line.section;
+      const int section = line.sections == 0 ? line.region : line.FirstSection();
       pieces.push_back({text, line.end, NameOf(line), section});
     }
     addNew(fate.after);

@@ -13,6 +13,7 @@
 #include "inifile/ini_file.h"
 #include "model/directive_catalogue.h"
 #include "model/kept_lines.h"
+#include "model/section_values.h"
 
 namespace zel {
 
@@ -32,16 +33,20 @@ struct LayoutLine {
   // section the shell skips (SkippedSections), or in [4DOS] after [Secondary], which both
   // shells read (BothShells); for a header, where it starts.
   int region = 1;
-  // For a directive line: the directive, the section its value goes to (a "2" before the
-  // name in the Primary part names the Secondary one), and where its value stands in `text`.
+  // For a directive line: the directive, the sections it sets (a bit per section: [4DOS]
+  // after [Secondary] sets both), and where its name and value stand in `text`.
   DirectiveNumber number = 0;
-  int section = 1;
+  int sections = 0;
   size_t nameStart = 0;
   size_t nameLength = 0;
   size_t valueStart = 0;
   size_t valueLength = 0;
   bool hasValue = false;  // something after "=": a line with nothing there sets nothing
-  bool addsKeyRow = false;
+
+  bool Sets(int section) const { return (sections & (1 << section)) != 0; }
+  // The first section it sets, which names it when it is too long for the shell.
+  int FirstSection() const { return Sets(Primary) || sections == 0 ? Primary : Secondary; }
+  std::string_view Value() const { return text.substr(valueStart, valueLength); }
   bool content = false;  // neither blank nor a comment
 };
 

@@ -81,10 +81,9 @@ ModelAsRead ModelNow() {
   return model;
 }
 
-// The line with its value replaced. The name stays as the file spelt it, unless the shell
-// would refuse that spelling (an older one, a blank inside it), which gives way to the
-// directive's name. A line that would grow too long for the shell becomes the name, " = "
-// and the value.
+// The line with its value replaced. The name stays as the file spelt it, in any letter case;
+// a shortened one (the shell takes a unique beginning) gives way to the directive's name. A line
+// that would grow too long for the shell becomes the name, " = " and the value.
 std::string WithValue(const LayoutLine& line, std::string_view value, size_t replacedLength) {
   const std::string_view text = line.text;
   const size_t nameEnd = line.nameStart + line.nameLength;
@@ -95,7 +94,7 @@ std::string WithValue(const LayoutLine& line, std::string_view value, size_t rep
   std::string rewritten(text.substr(0, line.nameStart));
   rewritten += name;
   if (replacedLength == 0) {
-    // ClearKeyMap alone on its line: the value goes after the name.
+    // ClearKeyMap alone on its line: " = " and the value go after the name.
     rewritten += " = ";
     rewritten += value;
     rewritten += text.substr(nameEnd);
@@ -110,11 +109,10 @@ std::string WithValue(const LayoutLine& line, std::string_view value, size_t rep
   return rewritten;
 }
 
-// The line with the first word of its value replaced: a key line's key; ClearKeyMap's value,
-// after which the shell reads nothing (a comment may follow without a ";").
-std::string WithFirstWord(const LayoutLine& line, std::string_view word) {
-  const std::string_view span = line.text.substr(line.valueStart, line.valueLength);
-  return WithValue(line, word, std::min(span.find_first_of(" \t;"), span.size()));
+// A key line with another key: the first word of the value is the key.
+std::string WithKey(const LayoutLine& line, std::string_view key) {
+  const std::string_view span = line.Value();
+  return WithValue(line, key, std::min(span.find_first_of(" \t;"), span.size()));
 }
 
 // How the rows of a key list as read became the rows now: each old row kept, re-keyed (the
@@ -128,6 +126,10 @@ struct RowStep {
 
 bool SameRow(const KeyAssignment& a, const KeyAssignment& b) {
   return a.directive == b.directive && a.keyText == b.keyText;
+}
+
+bool SameRows(const std::vector<KeyAssignment>& a, const std::vector<KeyAssignment>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameRow);
 }
 
 std::vector<RowStep> AlignRows(std::span<const KeyAssignment> before,
@@ -172,18 +174,57 @@ std::vector<RowStep> AlignRows(std::span<const KeyAssignment> before,
   return steps;
 }
 
+// The rows' lines: for each row, from the last back, the last line before the next row's
+// that binds its key to its directive (a key bound again later, or a line before a later
+// ClearKeyMap, binds nothing: the later line holds). None when a row has no line.
+std::optional<std::vector<size_t>> RowLines(std::span<const KeyAssignment> rows,
+                                            std::span<const LayoutLine> lines,
+                                            const std::vector<size_t>& keyLines) {
+  std::vector<size_t> found(rows.size());
+  size_t k = keyLines.size();
+  for (size_t r = rows.size(); r-- > 0;) {
+    for (;;) {
+      if (k == 0) {
+        return std::nullopt;
+      }
+      const LayoutLine& line = lines[keyLines[--k]];
+      if (line.number == rows[r].directive && line.Value() == rows[r].keyText.view()) {
+        break;
+      }
+    }
+    found[r] = keyLines[k];
+  }
+  return found;
+}
+
+// What changed since the read, and what must be written anew: a directive with a line that
+// both shells read ([4DOS] after [Secondary]) changed in one section loses that line, and
+// both sections get lines of their own.
+struct Changes {
+  const ModelAsRead& before;
+  const ModelAsRead& now;
+  std::vector<bool> forced = std::vector<bool>(DirectiveSlots, false);
+  bool keysForced = false;
+};
+
 // The edits one section's changes make.
 class SectionEdits {
  public:
-  SectionEdits(int section, std::span<const LayoutLine> lines, const ModelAsRead& before,
+  SectionEdits(int section, std::span<const LayoutLine> lines, const Changes& changes,
                LayoutEdits& edits)
-      : section_(section), lines_(lines), before_(before), edits_(edits), end_(EndOfSection()) {}
+      : section_(section),
+        lines_(lines),
+        changes_(changes),
+        before_(changes.before),
+        now_(changes.now),
+        edits_(edits),
+        end_(EndOfSection()) {}
 
   void Run() {
-    WholeText(LineRole::ColorDir, "ColorDir", before_.colorDir[section_],
-              colorDirText[section_].view());
-    WholeText(LineRole::FileCompletion, "FileCompletion", before_.fileCompletion[section_],
-              fileCompletionText[section_].view());
+    WholeText(LineRole::ColorDir, ColorDirDirective, before_.colorDir[section_],
+              now_.colorDir[section_]);
+    WholeText(LineRole::FileCompletion, FileCompletionDirective, before_.fileCompletion[section_],
+              now_.fileCompletion[section_]);
     for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
       General(n);
     }
@@ -193,25 +234,17 @@ class SectionEdits {
  private:
   static constexpr int NewHeader = -2;
 
-  // The section's lines of the role (and the directive, for general lines), in file order.
+  // The lines of the role (and the directive, for general lines) that set the section, in
+  // file order.
   std::vector<size_t> LinesOf(LineRole role, DirectiveNumber n = 0) const {
     std::vector<size_t> found;
     for (size_t i = 0; i < lines_.size(); ++i) {
       const LayoutLine& line = lines_[i];
-      if (line.role == role && line.section == section_ && (n == 0 || line.number == n)) {
+      if (line.role == role && line.Sets(section_) && (n == 0 || line.number == n)) {
         found.push_back(i);
       }
     }
     return found;
-  }
-  // The last of them with a value, if any.
-  std::optional<size_t> LastWithValue(const std::vector<size_t>& found) const {
-    for (size_t k = found.size(); k-- > 0;) {
-      if (lines_[found[k]].hasValue) {
-        return found[k];
-      }
-    }
-    return std::nullopt;
   }
   void RemoveAll(const std::vector<size_t>& found) {
     for (size_t i : found) {
@@ -241,25 +274,20 @@ class SectionEdits {
     return last;
   }
 
+  // Whether a line stands where only the section's shell reads it.
+  bool Takes(size_t line) const { return lines_[line].region == section_; }
   int RegionAfter(int after) const {
     if (after == NewHeader) {
       return Secondary;
     }
     return after < 0 ? Primary : lines_[static_cast<size_t>(after)].region;
   }
-  // Whether a line in the region is one the reader takes into the section: the Primary one
-  // takes [4DOS] after [Secondary] too.
-  bool Takes(int region) const {
-    return region == section_ || (section_ == Primary && region == BothShells);
-  }
-  bool Takes(size_t line) const { return Takes(lines_[line].region); }
 
   // The line, for the section, after line `after` (NewHeader: at the end of the file, under
-  // a [Secondary] header added once). A place in no part of the section takes the section's
-  // end instead: the shell refuses the "2" before a name that puts a line of the Primary part
-  // into the Secondary section.
+  // a [Secondary] header added once); a place the section's shell alone does not read takes
+  // the section's end instead.
   void Add(int after, std::string_view name, std::string text) {
-    if (!Takes(RegionAfter(after))) {
+    if (RegionAfter(after) != section_) {
       after = end_;
     }
     if (after == NewHeader) {
@@ -272,27 +300,26 @@ class SectionEdits {
     edits_.InsertAfter(after, NewLine{std::move(text), name, section_});
   }
 
-  // The line the shell applies, when it stands in a part of the section: a line in the
-  // Primary part with "2" before its name is one the shell refuses, which a change moves to
-  // the Secondary part.
+  // The line of the section the shell applies: the last with a value where the section's
+  // shell alone reads it. Lines both shells read go.
   std::optional<size_t> LineToRewrite(const std::vector<size_t>& found) {
-    const std::optional<size_t> last = LastWithValue(found);
-    if (!last || Takes(*last)) {
-      return last;
-    }
+    std::optional<size_t> last;
     for (size_t i : found) {
       if (!Takes(i)) {
         edits_.Remove(i);
+      } else if (lines_[i].hasValue) {
+        last = i;
       }
     }
-    return std::nullopt;
+    return last;
   }
+
+  bool Unchanged(DirectiveNumber n, bool same) const { return same && !changes_.forced[n]; }
 
   // ColorDir or FileCompletion: the line the shell applies takes the new text, or the
   // section's end gets one; an emptied text loses every line of its kind.
-  void WholeText(LineRole role, std::string_view name, std::string_view before,
-                 std::string_view now) {
-    if (before == now) {
+  void WholeText(LineRole role, DirectiveNumber n, std::string_view before, std::string_view now) {
+    if (Unchanged(n, before == now)) {
       return;
     }
     const std::vector<size_t> found = LinesOf(role);
@@ -301,23 +328,20 @@ class SectionEdits {
     } else if (const std::optional<size_t> last = LineToRewrite(found)) {
       edits_.Replace(*last, WithValue(lines_[*last], now, lines_[*last].valueLength));
     } else {
-      Add(end_, name, std::string(name) + " = " + std::string(now));
+      Add(end_, DirectiveName(n), std::string(DirectiveName(n)) + " = " + std::string(now));
     }
   }
 
   void General(DirectiveNumber n) {
-    const std::optional<std::string>& before = before_.values[section_][n];
-    const std::optional<std::string> now = WrittenValue(section_, n);
-    if (before == now) {
+    const std::optional<std::string>& now = now_.values[section_][n];
+    if (Unchanged(n, before_.values[section_][n] == now)) {
       return;
     }
     const std::vector<size_t> found = LinesOf(LineRole::General, n);
     if (!now) {
       RemoveAll(found);
     } else if (const std::optional<size_t> last = LineToRewrite(found)) {
-      const LayoutLine& line = lines_[*last];
-      edits_.Replace(*last, n == ClearKeyMapDirective ? WithFirstWord(line, *now)
-                                                      : WithValue(line, *now, line.valueLength));
+      edits_.Replace(*last, WithValue(lines_[*last], *now, lines_[*last].valueLength));
     } else {
       // ClearKeyMap empties the key table where the shell reads it: before the keys.
       int after = end_;
@@ -333,30 +357,38 @@ class SectionEdits {
 
   // Kept rows keep their lines, re-keyed rows get the new key in place, deleted rows lose
   // their lines; a new row goes after the line of the row before it, or at the section's end
-  // when no kept row follows it.
+  // when no kept row follows it. Key lines that bind nothing go, so that no edit wakes them.
   void Keys() {
     const std::vector<KeyAssignment>& before = before_.keys[section_];
-    const std::vector<KeyAssignment> now = WrittenKeys(section_);
-    std::vector<size_t> rowLines;
-    for (size_t i : LinesOf(LineRole::Key)) {
-      if (lines_[i].addsKeyRow) {
-        rowLines.push_back(i);
-      }
-    }
-    if (std::equal(before.begin(), before.end(), now.begin(), now.end(), SameRow)) {
+    const std::vector<KeyAssignment>& now = now_.keys[section_];
+    const bool sameRows = SameRows(before, now);
+    const bool clearChanged = before_.values[section_][ClearKeyMapDirective] !=
+                              now_.values[section_][ClearKeyMapDirective];
+    if (sameRows && !clearChanged && !changes_.keysForced) {
       return;
     }
-    if (rowLines.size() != before.size() ||
-        std::any_of(rowLines.begin(), rowLines.end(), [this](size_t i) { return !Takes(i); })) {
-      // Some rows stand in the Primary part with "2" before their names, which the shell
-      // refuses, or the lines are not the rows one for one (past the list's 120 rows): the
-      // section's key lines are written anew at its end, in the list's order.
-      RemoveAll(rowLines);
+    const std::vector<size_t> keyLines = LinesOf(LineRole::Key);
+    const std::optional<std::vector<size_t>> rowLines = RowLines(before, lines_, keyLines);
+    if (!rowLines || changes_.keysForced ||
+        std::any_of(keyLines.begin(), keyLines.end(), [this](size_t i) { return !Takes(i); })) {
+      // Lines both shells read, or rows zel holds from no line: the section's key lines are
+      // written anew at its end, in the list's order.
+      RemoveAll(keyLines);
       for (const KeyAssignment& row : now) {
         Insert(row, end_);
       }
       return;
     }
+    for (size_t i : keyLines) {
+      if (std::find(rowLines->begin(), rowLines->end(), i) == rowLines->end()) {
+        edits_.Remove(i);
+      }
+    }
+    EditRows(before, now, *rowLines);
+  }
+
+  void EditRows(const std::vector<KeyAssignment>& before, const std::vector<KeyAssignment>& now,
+                const std::vector<size_t>& rowLines) {
     const std::vector<RowStep> steps = AlignRows(before, now);
     int previous = -1;  // the line of the last row kept so far
     for (size_t k = 0; k < steps.size(); ++k) {
@@ -367,7 +399,7 @@ class SectionEdits {
           previous = static_cast<int>(line);
           break;
         case RowStep::Rekey:
-          edits_.Replace(line, WithFirstWord(lines_[line], now[step.newRow].keyText));
+          edits_.Replace(line, WithKey(lines_[line], now[step.newRow].keyText));
           previous = static_cast<int>(line);
           break;
         case RowStep::Delete:
@@ -397,11 +429,53 @@ class SectionEdits {
 
   int section_;
   std::span<const LayoutLine> lines_;
+  const Changes& changes_;
   const ModelAsRead& before_;
+  const ModelAsRead& now_;
   LayoutEdits& edits_;
   int end_;
   bool headerAdded_ = false;
 };
+
+// The directives with a line both shells read that changed in either section; and whether the
+// key lists or ClearKeyMap changed while a key line or a ClearKeyMap line is one both read,
+// which a line of ClearKeyMap's after a section's own keys empties.
+Changes ChangesOf(std::span<const LayoutLine> lines, const ModelAsRead& before,
+                  const ModelAsRead& now) {
+  Changes changes{before, now};
+  bool keysChanged = false;
+  for (int section : {Primary, Secondary}) {
+    keysChanged =
+        keysChanged || !SameRows(before.keys[section], now.keys[section]) ||
+        before.values[section][ClearKeyMapDirective] != now.values[section][ClearKeyMapDirective];
+  }
+  bool keysBoth = false;
+  bool clearBoth = false;
+  for (const LayoutLine& line : lines) {
+    if (line.region != BothShells || line.number == 0) {
+      continue;
+    }
+    const DirectiveNumber n = line.number;
+    keysBoth = keysBoth || line.role == LineRole::Key;
+    clearBoth = clearBoth || n == ClearKeyMapDirective;
+    for (int section : {Primary, Secondary}) {
+      bool changed = false;
+      if (line.role == LineRole::General) {
+        changed = before.values[section][n] != now.values[section][n];
+      } else if (line.role == LineRole::ColorDir) {
+        changed = before.colorDir[section] != now.colorDir[section];
+      } else if (line.role == LineRole::FileCompletion) {
+        changed = before.fileCompletion[section] != now.fileCompletion[section];
+      }
+      changes.forced[n] = changes.forced[n] || changed;
+    }
+  }
+  if (keysChanged && (keysBoth || clearBoth)) {
+    changes.keysForced = true;
+    changes.forced[ClearKeyMapDirective] = clearBoth;
+  }
+  return changes;
+}
 
 }  // namespace
 
@@ -421,9 +495,11 @@ KeptLayout KeptLayoutBytes() {
   }
   std::string_view tail;
   const std::vector<LayoutLine> lines = LayoutLinesOf(fileAsRead.bytes, tail);
+  const ModelAsRead now = ModelNow();
+  const Changes changes = ChangesOf(lines, fileAsRead.model, now);
   LayoutEdits edits(lines);
   for (int section : {Primary, Secondary}) {
-    SectionEdits(section, lines, fileAsRead.model, edits).Run();
+    SectionEdits(section, lines, changes, edits).Run();
   }
   LayoutEdits::Result result = edits.Bytes(tail, LineEndOf(lines));
   return KeptLayout{std::move(result.bytes), std::move(result.longLine)};

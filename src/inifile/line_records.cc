@@ -13,15 +13,7 @@
 namespace zel {
 namespace {
 
-constexpr char CtrlZ = 26;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool EndsLine(char c) { return c == '\r' || c == '\n' || c == '\0' || c == CtrlZ; }
-
-// The length of the line end that starts at `at`: CR LF is one, any other end byte alone.
-size_t LineEndLength(std::string_view bytes, size_t at) {
-  return bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
-}
 
 // The first offset at or after `from` that is not a blank or tab, within `end`.
 size_t SkipBlanks(std::string_view bytes, size_t from, size_t end) {
@@ -87,7 +79,6 @@ void TakeValue(std::string_view bytes, size_t from, size_t end, LineRecord& reco
     case ParseType::Procedure:
       break;
     case ParseType::Colour:
-    case ParseType::Key:
       valueEnd = std::min(bytes.substr(0, end).find(';', from), end);
       while (valueEnd > from && IsBlank(bytes[valueEnd - 1])) {
         --valueEnd;
@@ -128,30 +119,15 @@ void TakeName(std::string_view bytes, size_t nameEnd, size_t end, LineRecord& re
 
 std::vector<FileLine> SplitLines(std::string_view bytes) {
   std::vector<FileLine> lines;
-  int number = 1;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    FileLine line;
-    line.number = number;
-    if (bytes[start] == CtrlZ) {
-      line.text = {start, bytes.size() - start};
-      line.endsFile = true;
-      lines.push_back(line);
-      break;
-    }
-    size_t at = start;
-    while (at < bytes.size() && !EndsLine(bytes[at])) {
-      ++at;
-    }
-    line.text = {start, at - start};
-    if (at < bytes.size()) {
-      line.end = {at, LineEndLength(bytes, at)};
-      number += bytes[at] == '\r' || bytes[at] == '\n';
-    }
-    lines.push_back(line);
-    start = line.end.empty() ? at : line.end.end();
-  }
+  LineCutter cutter(0);
+  const auto take = [&lines](const FileLine& line, std::string_view) { lines.push_back(line); };
+  cutter.Feed(bytes, take);
+  cutter.Finish(take);
   return lines;
+}
+
+bool StopsShell(const FileLine& line, bool firstLine) {
+  return line.text.length > ShellReadLimit || (firstLine && line.end.empty() && !line.endsFile);
 }
 
 LineRecord RecordOf(std::string_view bytes, const FileLine& line, const SectionState& before) {
@@ -165,8 +141,7 @@ LineRecord RecordOf(std::string_view bytes, const FileLine& line, const SectionS
     record.form = LineForm::EndOfFile;
     return record;
   }
-  record.stopsShell =
-      line.text.length > ShellReadLimit || (line.text.start == 0 && line.end.empty());
+  record.stopsShell = StopsShell(line, false);
   const size_t first = SkipBlanks(bytes, line.text.start, end);
   if (first == end) {
     record.trailer = {first, 0};
@@ -219,6 +194,7 @@ std::vector<LineRecord> ReadLineRecords(std::string_view bytes) {
   SectionState state;
   for (const FileLine& line : SplitLines(bytes)) {
     records.push_back(RecordOf(bytes, line, state));
+    records.back().stopsShell = StopsShell(line, records.size() == 1);
     state = StateAfter(records.back(), state);
   }
   return records;

@@ -1,100 +1,142 @@
-// What the 4DOS shell takes in a line and what it refuses, as the check reports it.
+// How the 4DOS shell reads numbers, characters and keys.
 #include "inifile/shell_rules.h"
 
 #include <algorithm>
 #include <span>
 #include <string>
 
-#include "inifile/file_access.h"
 #include "model/ascii.h"
 #include "model/key_directives.h"
 
 namespace zel {
-
 namespace {
-
-// Directives whose value the shell reads to the end of the line, a comment included.
-constexpr std::string_view stringItems[] = {"AutoExecParms", "DescriptionName", "HelpOptions",
-                                            "NextINIFile",   "Printer",         "Swapping"};
-// Directives whose value the shell reads as one word: a path ends at its first blank.
-constexpr std::string_view pathItems[] = {"4StartPath",  "AutoExecPath", "HelpPath", "HistLogName",
-                                          "InstallPath", "LogName",      "REXXPath", "TreePath"};
 
 // Names of the history window and the directory window in older shells, which the shell
 // refuses now.
 constexpr std::string_view namesRefusedNow[] = {
-    "HistWinColor", "HistWinLeft", "HistWinTop", "HistWinWidth", "HistWinHeight", "HistWinBegin",
-    "HistWinDel",   "HistWinEdit", "HistWinEnd", "HistWinExec",  "NormalHWinKey", "CDWinHeight"};
+    "HistWinColor", "HistWinLeft", "HistWinTop",  "HistWinWidth", "HistWinHeight", "HistWinBegin",
+    "HistWinDel",   "HistWinEdit", "HistWinEnd",  "HistWinExec",  "NormalHWinKey", "CDWinLeft",
+    "CDWinTop",     "CDWinWidth",  "CDWinHieght", "CDWinHeight",  "CDWinColors"};
 
-bool NamedIn(std::span<const std::string_view> names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(),
-                     [name](std::string_view listed) { return EqualCaseBlind(listed, name); });
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number the digits at the start of the text make, up to `limit`; nothing without a
+// first digit or past the limit.
+std::optional<int> LeadingDigits(std::string_view text, int limit) {
+  if (text.empty() || !IsDigit(text[0])) {
+    return std::nullopt;
+  }
+  int value = 0;
+  for (size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > limit) {
+      return std::nullopt;
+    }
+  }
+  return value;
 }
-bool NamedIn(std::span<const std::string_view> names, DirectiveNumber n) {
-  return NamedIn(names, DirectiveName(n));
+
+bool StartsCaseBlind(std::string_view text, std::string_view prefix) {
+  return prefix.size() <= text.size() && EqualCaseBlind(text.substr(0, prefix.size()), prefix);
 }
+
+// The modifier a word names by a unique prefix: "Alt", "Ctrl", "Shift"; empty for none.
+std::string_view ModifierOf(std::string_view word) {
+  constexpr std::string_view modifiers[] = {"Alt", "Ctrl", "Shift"};
+  std::string_view found;
+  for (std::string_view modifier : modifiers) {
+    if (!word.empty() && StartsCaseBlind(modifier, word)) {
+      if (!found.empty()) {
+        return {};
+      }
+      found = modifier;
+    }
+  }
+  return found;
+}
+
+// A key name as the shell reads it: each word before a dash a modifier by a unique prefix,
+// the last word the name of a key with those modifiers, whole or by a unique prefix ("Ent",
+// "Sh-F1"). `accepts` filters the rows of the key-name table that count.
+template <class Accepts>
+bool ReadsAsKeyName(std::string_view text, Accepts accepts) {
+  const size_t dash = text.rfind('-');
+  std::string prefix;  // the modifiers as the table writes them, "Shift-"
+  for (size_t start = 0; dash != std::string_view::npos && start < dash;) {
+    const size_t end = std::min(text.find('-', start), dash);
+    const std::string_view modifier = ModifierOf(text.substr(start, end - start));
+    if (modifier.empty()) {
+      return false;
+    }
+    prefix += std::string(modifier) + "-";
+    start = end + 1;
+  }
+  const std::string_view base = dash == std::string_view::npos ? text : text.substr(dash + 1);
+  if (base.empty()) {
+    return false;
+  }
+  int prefixes = 0;
+  for (const KeyNameRow& row : KeyNameTable()) {
+    if (!accepts(row) || EqualCaseBlind(row.name, "Alt-255") ||
+        !StartsCaseBlind(row.name, prefix) ||
+        row.name.find('-', prefix.size()) != std::string_view::npos) {
+      continue;
+    }
+    const std::string_view rowBase = row.name.substr(prefix.size());
+    if (EqualCaseBlind(rowBase, base)) {
+      return true;
+    }
+    prefixes += StartsCaseBlind(rowBase, base) ? 1 : 0;
+  }
+  return prefixes == 1;
+}
+
+bool AnyKey(const KeyNameRow&) { return true; }
+// A key that types a character: the shell takes its name as a character.
+bool TypesCharacter(const KeyNameRow& row) { return row.charCode != 0 && row.charCode != 224; }
 
 }  // namespace
 
-bool IsStringItem(DirectiveNumber n) { return NamedIn(stringItems, n); }
-bool IsPathItem(DirectiveNumber n) { return NamedIn(pathItems, n); }
-bool IsNameRefusedNow(std::string_view name) { return NamedIn(namesRefusedNow, name); }
-
-bool ShellReadsKey(std::string_view key) {
-  const bool scanCode = key.starts_with('@');
-  const std::string_view digits = scanCode ? key.substr(1) : key;
-  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-    if (scanCode) {
-      return true;
-    }
-    const std::string_view significant =
-        digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-    return !significant.empty() && significant.size() <= 3 &&
-           std::stoi(std::string(significant)) <= 255;
+std::optional<int> ReadShellNumber(std::string_view value, bool signedItem) {
+  const bool sign = value.starts_with('+') || value.starts_with('-');
+  if (sign && !signedItem) {
+    return std::nullopt;
   }
-  if (key.size() == 1 && UpperAscii(key[0]) >= 'A' && UpperAscii(key[0]) <= 'Z') {
-    return true;  // a letter key, in either case
+  const std::optional<int> digits = LeadingDigits(sign ? value.substr(1) : value, 65535);
+  if (!digits) {
+    return std::nullopt;
   }
-  if (EqualCaseBlind(key, "Alt-255")) {
-    return false;
-  }
-  const std::span<const KeyNameRow> names = KeyNameTable();
-  return std::any_of(names.begin(), names.end(),
-                     [key](const KeyNameRow& row) { return EqualCaseBlind(row.name, key); });
+  return value.starts_with('-') ? -*digits : *digits;
 }
 
-std::string RefusalOf(DirectiveNumber n) {
-  switch (catalogue.kind[n]) {
-    case ValueKind::YesNo:
-      return "is not Yes or No";
-    case ValueKind::OnOff:
-      return "is not On or Off";
-    case ValueKind::Color:
-      return "is not a colour";
-    default:
-      return "is not a number from " + std::to_string(catalogue.minValue[n]) + " to " +
-             std::to_string(catalogue.maxValue[n]);
+bool ShellReadsCharacter(std::string_view value) {
+  if (value.size() == 1) {
+    return true;
   }
+  if (IsDigit(value[0])) {
+    return LeadingDigits(value, 255).has_value();
+  }
+  return ReadsAsKeyName(value, TypesCharacter);
 }
 
-bool ShellReadsColour(std::string_view raw) {
-  constexpr std::string_view words[] = {"BLACK",  "BLUE",  "GREEN",  "CYAN",  "RED",    "MAGENTA",
-                                        "YELLOW", "WHITE", "BRIGHT", "BLINK", "BORDER", "ON"};
-  size_t i = 0;
-  while (i < raw.size()) {
-    const size_t end = std::min(raw.find_first_of(" \t-", i), raw.size());
-    const std::string_view word = raw.substr(i, end - i);
-    const bool number = word.find_first_not_of("0123456789") == std::string_view::npos;
-    const bool named = std::any_of(std::begin(words), std::end(words), [word](std::string_view w) {
-      return word.size() >= std::min<size_t>(3, w.size()) && word.size() <= w.size() &&
-             EqualCaseBlind(word, w.substr(0, word.size()));
-    });
-    if (!word.empty() && !number && !named) {
-      return false;
-    }
-    i = end + 1;
+KeyVerdict ShellKeyVerdict(std::string_view key) {
+  if (key.starts_with('@')) {
+    const std::optional<int> scan = LeadingDigits(key.substr(1), 255);
+    return scan && *scan > 0 ? KeyVerdict::Taken : KeyVerdict::Refused;
   }
-  return true;
+  if (!key.empty() && IsDigit(key[0])) {
+    const std::optional<int> code = LeadingDigits(key, 255);
+    return code && *code > 0 ? KeyVerdict::Taken : KeyVerdict::Refused;
+  }
+  if (key.size() == 1 || key.starts_with('-') || ReadsAsKeyName(key, AnyKey)) {
+    return KeyVerdict::Taken;
+  }
+  return KeyVerdict::Refused;
+}
+
+bool IsNameRefusedNow(std::string_view name) {
+  return std::any_of(std::begin(namesRefusedNow), std::end(namesRefusedNow),
+                     [name](std::string_view listed) { return EqualCaseBlind(listed, name); });
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }

@@ -30,7 +30,13 @@ constexpr size_t MessageWidth = 62;
 
 void DrawMessageWindow(std::string_view message) {
   DrawWindow(8, 23, 72, 27, 2, 1, 0, std::string(1, glyph::Square));
-  WriteAt(10, 25, message, 14);
+  const size_t newline = message.find('\n');
+  if (newline == std::string_view::npos) {
+    WriteAt(10, 25, message, 14);
+    return;
+  }
+  WriteAt(10, 24, message.substr(0, newline), 14);
+  WriteAt(10, 26, message.substr(newline + 1), 14);
 }
 
 // "Not saved: <path>: <reason>. Press a key." When that does not fit the window, the path
@@ -80,11 +86,11 @@ std::string LongLineMessage(const LongLine& line) {
   return std::string(forms[std::size(forms) - 1], 0, MessageWidth);
 }
 
-// "Not saved: 70 key lines in [Secondary]; 4DOS takes 64."
+// "Not saved: 70 keys in [Secondary]; 4DOS takes 60."
 std::string KeyOverflowMessage(const KeyOverflow& overflow) {
-  return "Not saved: " + std::to_string(overflow.count) + " key lines in " +
+  return "Not saved: " + std::to_string(overflow.count) + " keys in " +
          (overflow.section == Secondary ? "[Secondary]" : "[Primary]") + "; 4DOS takes " +
-         std::to_string(ShellKeyLimit) + ".";
+         std::to_string(overflow.limit) + ".";
 }
 
 // Writes the file; when it cannot be written, or holds a line longer than the shell reads,

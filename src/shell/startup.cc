@@ -204,6 +204,10 @@ void StartUp(std::string_view firstArgument) {
   if (const LinesNotKept notKept = LastLoadNotKept(); notKept.count > 0) {
     ShowMessageUntilKey(NotKeptMessage(notKept));
   }
+  if (const int line = LastLoadShellStop()) {
+    ShowMessageUntilKey("4DOS stops reading this file at line " + std::to_string(line) +
+                        ":\nthe lines after it take effect only after a save.");
+  }
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {

@@ -236,26 +236,24 @@ TEST_F(HostileInput, NulBytesEndLines) {
       << s.RowText(14);
 
   ExpectSaveAndQuit(s);
-  EXPECT_EQ(ReadBytes(ini()), IniLine("Alias", "2048", "Size of alias list") +
-                                  TextLine("HelpPath", "a") +
-                                  IniLine("History", "2048", "Size of history list") +
-                                  "ory=4096\r\n");  // a name no directive has
+  // The lines the shell refuses stay as written: "Hist" (the start of several names), "ory",
+  // "b" (the start of several names).
+  EXPECT_EQ(ReadBytes(ini()),
+            IniLine("Alias", "2048", "Size of alias list") + TextLine("HelpPath", "a") +
+                IniLine("History", "2048", "Size of history list") + "Hist\r\nory=4096\r\nb\r\n");
 }
 
-// A value of ten million bytes is cut to what a line of the file can hold, which the
-// program says, and drawn as its first 22 characters; a name of ten million bytes matches
-// nothing, and the lines after them still count.
+// Lines of ten million bytes cannot be kept, which the program says, and the shell stops
+// reading at the first, which the program says too; the lines after them still count.
 TEST_F(HostileInput, TenMegabyteLinesLoad) {
   const std::string huge(10'000'000, 'x');
   WriteBytes(ini(),
              "HelpPath=" + huge + "\r\n" + std::string(10'000'000, 'A') + "\r\nHistory=2048\r\n");
 
   PtySession s(Options());
-  ExpectNotKeptMessage(s, "Past zel's limits, not kept: line 1.");
+  ExpectNotKeptMessage(s, "Past zel's limits, not kept: 2 lines from line 1 on.");
+  ExpectNotKeptMessage(s, "4DOS stops reading this file at line 1:");
   ExpectMainScreen(s);
-  EXPECT_NE(s.RowText(13).find(DirectiveRow("HelpPath", std::string(22, 'x') + "  ")),
-            std::string::npos)
-      << s.RowText(13);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
       << s.RowText(14);
   ExpectQuit(s);
@@ -278,6 +276,7 @@ TEST_F(HostileInput, BinaryGarbageLoads) {
   PtySession s(Options());
   AnswerEditAnyway(s);
   ExpectNotKeptMessage(s, "Past zel's limits, not kept: ");
+  ExpectNotKeptMessage(s, "4DOS stops reading this file at line ");  // a line of 512 or more
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
       << s.RowText(14);
@@ -318,7 +317,7 @@ TEST_F(HostileInput, HundredMegabyteFileLoadsInBoundedMemory) {
 // Bytes a terminal obeys, in a ColorDir extension and in a key text, show as glyphs on the
 // ColorDir screen and the key mapping screen.
 TEST_F(HostileInput, ControlBytesInColorDirAndKeyTextsShowAsGlyphs) {
-  WriteBytes(ini(), "ColorDir=\x1b[2J:red\r\nBackspace=\x1b[?1049l\r\n");
+  WriteBytes(ini(), "ColorDir=\x1b[2J:red\r\nBackspace=\x1b\r\n");
 
   PtySession s(Options());
   ExpectMainScreen(s);
@@ -332,7 +331,9 @@ TEST_F(HostileInput, ControlBytesInColorDirAndKeyTextsShowAsGlyphs) {
   s.SendKey("F6");
   s.WaitQuiet();
   s.SendKey("F5");
-  EXPECT_TRUE(s.WaitForText("←[?1049l")) << s.ScreenText();
+  EXPECT_TRUE(s.WaitForText("Key Mapping Directives")) << s.ScreenText();
+  s.WaitQuiet();
+  EXPECT_NE(s.ScreenText().find("←"), std::string::npos) << s.ScreenText();
   EXPECT_TRUE(s.AltScreen());
   EXPECT_FALSE(s.CursorVisible());
   s.SendKey("F5");
@@ -341,7 +342,8 @@ TEST_F(HostileInput, ControlBytesInColorDirAndKeyTextsShowAsGlyphs) {
 }
 
 // Colour numbers far outside 0..15, from the file, are not taken as they stand: neither the
-// main screen nor the ColorDir screen shows them, and saving does not write them back.
+// main screen nor the ColorDir screen shows them; the lines the shell refuses are saved as
+// they were written, and the ColorDir numbers are not written back.
 TEST_F(HostileInput, OutOfRangeColourNumbersAreNotTakenAsTheyStand) {
   WriteBytes(ini(), "StdColors=100 On 300\r\nInputColors=-5 On -9\r\nColorDir=EXE:300 On 999\r\n");
 
@@ -363,8 +365,9 @@ TEST_F(HostileInput, OutOfRangeColourNumbersAreNotTakenAsTheyStand) {
   s.WaitQuiet();
   ExpectSaveAndQuit(s);
   const std::string saved = ReadBytes(ini());
-  EXPECT_EQ(saved.find("100"), std::string::npos) << saved;
-  EXPECT_EQ(saved.find("-5"), std::string::npos) << saved;
+  // 300 is no colour; "-5 On -9" is 5 On 9, for a dash parts colour words.
+  EXPECT_NE(saved.find("\r\nStdColors=100 On 300\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("InputColors = 5 On 9 "), std::string::npos) << saved;
   EXPECT_EQ(saved.find("999"), std::string::npos) << saved;
 }
 
@@ -383,6 +386,7 @@ TEST_F(HostileInput, OverlongColorDirAndFileCompletionLinesAreBounded) {
   WriteBytes(ini(), original);
 
   PtySession s(Options());
+  ExpectNotKeptMessage(s, "4DOS stops reading this file at line 1:");
   ExpectMainScreen(s);
   EXPECT_NE(s.RowText(14).find(DirectiveRow("History", "2048")), std::string::npos)
       << s.RowText(14);

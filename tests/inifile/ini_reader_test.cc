@@ -44,11 +44,11 @@ constexpr ValueCase valueCases[] = {
 // fixture                          section     directive              value
   {"names_are_case_blind.ini",      Primary,    "History",             "2048"},
   {"names_are_case_blind.ini",      Primary,    "Alias",               "2000"},
-  {"names_are_case_blind.ini",      Primary,    "Environment",         "4096"},
+  {"names_are_case_blind.ini",      Primary,    "Environment",         "512"},    // Envi: value 'ronment' refused
   {"names_are_case_blind.ini",      Primary,    "DirHistory",          "512"},
   {"names_are_case_blind.ini",      Primary,    "EnvFree",             "256"},   // tab ends the name
   {"names_are_case_blind.ini",      Primary,    "BeepFreq",            "440"},
-  {"sections_and_prefix.ini",       Secondary,  "History",             "2048"},  // 2History before the header
+  {"sections_and_prefix.ini",       Secondary,  "History",             "1024"},   // 2History: no name 7.50 knows
   {"sections_and_prefix.ini",       Primary,    "History",             "1024"},
   {"sections_and_prefix.ini",       Primary,    "DirHistory",          "512"},
   {"sections_and_prefix.ini",       Primary,    "Alias",               "512"},
@@ -66,7 +66,7 @@ constexpr ValueCase valueCases[] = {
   {"comments_and_semicolons.ini",   Primary,    "Swapping",            "XMS, None"},
   {"number_values.ini",             Primary,    "History",             "2048"},  // 02048
   {"number_values.ini",             Primary,    "Alias",               "1024"},  // +2048
-  {"number_values.ini",             Primary,    "Environment",         "512"},   // 2048K
+  {"number_values.ini",             Primary,    "Environment",         "2048"},   // 2048K: digits as far as they go
   {"number_values.ini",             Primary,    "EnvFree",             "128"},   // below the bounds
   {"number_values.ini",             Primary,    "BeepFreq",            "440"},   // above 32767
   {"number_values.ini",             Primary,    "DirHistory",          "256"},   // far above 16 bits
@@ -96,9 +96,9 @@ constexpr ValueCase valueCases[] = {
   {"choice_values.ini",             Primary,    "UMBLoad",             "3"},
   {"choice_values.ini",             Primary,    "UMBALias",            "Yes"},   // yes please
   {"choice_values.ini",             Primary,    "AmPm",                "Auto"},
-  {"choice_values.ini",             Primary,    "ANSI",                "Sometimes"},
+  {"choice_values.ini",             Primary,    "ANSI",                "Auto"},   // Sometimes: refused
   {"choice_values.ini",             Primary,    "CommandSep",          "~"},
-  {"choice_values.ini",             Primary,    "EscapeChar",          "Ctrl-y"},
+  {"choice_values.ini",             Primary,    "EscapeChar",          "ctrl-y"}, // case kept
   {"choice_values.ini",             Primary,    "ParameterChar",       "&"},  // "= =": no value
   {"choice_values.ini",             Primary,    "DecimalChar",         ","},
   {"choice_values.ini",             Primary,    "FuzzyCd",             "2"},
@@ -107,20 +107,20 @@ constexpr ValueCase valueCases[] = {
   {"colour_values.ini",             Primary,    "InputColors",         "6 On 9"},
   {"colour_values.ini",             Primary,    "ListColors",          "7 On 9"},  // Bright after On
   {"colour_words.ini",              Primary,    "StdColors",           "15 On 1"},  // dash between words
-  {"colour_words.ini",              Primary,    "InputColors",         "7 On 1"},   // border not kept
+  {"colour_words.ini",              Primary,    "InputColors",         ""},       // a border colour: line kept
   {"colour_words.ini",              Primary,    "ListColors",          "15 On 9"},  // six words
-  {"colour_values.ini",             Primary,    "SelectColors",        "2"},     // Grey reads as green
+  {"colour_values.ini",             Primary,    "SelectColors",        ""},       // Grey: refused
   {"colour_values.ini",             Primary,    "PopupWinColors",      "0"},
-  {"colour_values.ini",             Primary,    "CDDWinColors",        "15 On 1"},  // CDWinColors
-  {"colour_values.ini",             Primary,    "ListboxBarColors",    ""},      // 100 on 1
-  {"colour_values.ini",             Primary,    "ListStatBarColors",   ""},      // 7 on 16
+  {"colour_values.ini",             Primary,    "CDDWinColors",        ""},       // CDWinColors: refused name
+  {"colour_values.ini",             Primary,    "ListboxBarColors",    "4 On 7"}, // 100 on 1: attribute 116
+  {"colour_values.ini",             Primary,    "ListStatBarColors",   "7"},      // 7 on 16: attribute 7
   {"colour_values.ini",             Primary,    "SelectStatBarColors", "4 On 2"},  // empty words between
   {"empty_colour_values.ini",       Primary,    "StdColors",           ""},
   {"empty_colour_values.ini",       Primary,    "InputColors",         ""},
   {"empty_colour_values.ini",       Primary,    "ListColors",          ""},
   {"empty_colour_values.ini",       Secondary,  "StdColors",           ""},
   {"ctrl_z_ends_file.ini",          Primary,    "Alias",               "2000"},
-  {"ctrl_z_ends_file.ini",          Primary,    "History",             "1024"},
+  {"ctrl_z_ends_file.ini",          Primary,    "History",             "2048"},   // Ctrl-Z ends only its line
   {"ctrl_z_at_line_start.ini",      Primary,    "History",             "2048"},
   {"ctrl_z_at_line_start.ini",      Primary,    "Alias",               "1024"},
   {"line_feeds_only.ini",           Primary,    "History",             "2048"},
@@ -151,12 +151,12 @@ constexpr ValueCase valueCases[] = {
   {"kept_lines.ini",                Primary,    "History",             "2048"},  // not [4NT]'s 4096
   {"kept_lines.ini",                Primary,    "Alias",               "2000"},  // [4DOS] after [4NT]
   {"kept_lines.ini",                Secondary,  "ScreenRows",          "50"},
-  {"directive_names.ini",           Primary,    "CDDWinLeft",          "5"},     // cdwinleft
-  {"directive_names.ini",           Primary,    "CDDWinTop",           "4"},
+  {"directive_names.ini",           Primary,    "CDDWinLeft",          "3"},      // cdwinleft: refused name
+  {"directive_names.ini",           Primary,    "CDDWinTop",           "3"},      // CDWinTop: refused name
   {"directive_names.ini",           Primary,    "CDDWinWidth",         "70"},    // the later line wins
-  {"directive_names.ini",           Primary,    "CDDWinHeight",        "20"},    // CDWinHeight is no name
-  {"directive_names.ini",           Primary,    "CDDWinColors",        "14 On 1"},
-  {"directive_names.ini",           Secondary,  "CDDWinLeft",          "7"},
+  {"directive_names.ini",           Primary,    "CDDWinHeight",        "16"},     // CDWinHieght: refused name
+  {"directive_names.ini",           Primary,    "CDDWinColors",        ""},       // CDWinColors: refused name
+  {"directive_names.ini",           Secondary,  "CDDWinLeft",          "3"},      // 2CDWinLeft: refused name
 };
 // clang-format on
 
@@ -202,14 +202,18 @@ std::vector<std::pair<int, std::string>> KeptLinesNow() {
   return kept;
 }
 
-// ChangeTitle is kept: a tab ends the name for the shell, but not for the reader.
+// Every line the shell refuses or zel does not edit is kept as written, and skipped sections
+// whole; comments, blank lines and headers are not.
 TEST_F(IniReader, KeepsLinesWithUnknownNamesAndSkippedSectionsByteForByte) {
   Load("kept_lines.ini");
   const std::vector<std::pair<int, std::string>> expected = {
+      {Primary,         "Date: Mon, 12 Feb 1996 10:00:00"                            },
       {Primary,         "CompleteHidden = Yes   ; a comment that stays with its line"},
+      {Primary,         "   = a value without a name"                                },
       {SkippedSections, "[4NT]   ; read by another shell"                            },
       {SkippedSections, "History = 4096"                                             },
       {SkippedSections, "Editor = notepad.exe"                                       },
+      {SkippedSections, "stray text"                                                 },
       {Primary,         "CopyPrompt=Yes"                                             },
       {SkippedSections, "[DebuggerFont]"                                             },
       {SkippedSections, "Name=Courier"                                               },
@@ -259,7 +263,8 @@ TEST_F(IniReader, EndsALineAtALoneCarriageReturnOrANul) {
       {"Foo = 1\rBar = 2\r\n",                  {{Primary, "Foo = 1"}, {Primary, "Bar = 2"}}},
       {std::string_view("Foo = 1\0Bar = 2\r\n", 17),                                          {{Primary, "Foo = 1"}, {Primary, "Bar = 2"}}},
       {"History = 2048 ; c\rFoo = 2\r\n",                                       {{Primary, "Foo = 2"}}                                                  },
-      {"[Odd]\rx\r\nA=1\r\n",                                       {{SkippedSections, "[Odd]"}, {SkippedSections, "A=1"}}            },
+      {"[Odd]\rx\r\nA=1\r\n",
+       {{SkippedSections, "[Odd]"}, {SkippedSections, "x"}, {SkippedSections, "A=1"}}            },
   };
   for (const CarriageReturnCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -295,7 +300,7 @@ TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
            Fields{"StdColors",        15, 1},
            Fields{"InputColors",      6,  9},
            Fields{"ListColors",       7,  9},
-           Fields{"ListboxBarColors", 0,  0}
+           Fields{"ListboxBarColors", 4,  7}
   }) {
     SCOPED_TRACE(f.directive);
     EXPECT_EQ(catalogue.minValue[NumberOf(f.directive)], f.foreground);
@@ -305,9 +310,9 @@ TEST_F(IniReader, SetsTheColourFieldsOfEachColourLine) {
 
 TEST_F(IniReader, LeavesCurrentSectionAtTheLastAppliedLine) {
   ReadIniBuffer("[Primary]\r\nBeepFreq = 880\r\n[Secondary]\r\nAlias = 600\r\n");
-  EXPECT_EQ(currentSection, Primary);  // BeepFreq, the highest number applied
-  ReadIniBuffer("[Primary]\r\nAlias = 600\r\n[Secondary]\r\nBeepFreq = 880\r\n");
   EXPECT_EQ(currentSection, Secondary);
+  ReadIniBuffer("[Secondary]\r\nAlias = 600\r\n[Primary]\r\nBeepFreq = 880\r\n; c\r\n");
+  EXPECT_EQ(currentSection, Primary);
   EXPECT_FALSE(modified);
 }
 
@@ -327,18 +332,26 @@ void ExpectKeyRows(int section, std::vector<KeyRow> rows) {
   }
 }
 
-TEST_F(IniReader, AddsAKeyRowPerKeyLineCutAndCapitalised) {
+// A key the shell takes is held as written, the words after it dropped; a line it refuses (a
+// name too long for a key) or that no name of 7.50 reads ("2Up") is kept as written.
+TEST_F(IniReader, AddsAKeyRowPerKeyLineAsWritten) {
   Load("key_rows.ini");
-  ExpectKeyRows(Primary, {
-                             {"Backspace", "Ctrl-H"         },
-                             {"Backspace", "Ctrl-Bksp"      },
-                             {"Help",      "F3"             },
-                             {"ListFind",  "Shift-F12345678"},
-                             {"Del",       "Del"            }
+  ExpectKeyRows(
+      Primary,
+      {
+          {"Backspace", "Ctrl-H"   },
+          {"Backspace", "ctrl-Bksp"},
+          {"Help",      "F3"       },
+          {"Del",       "Del"      }
   });
-  ExpectKeyRows(Secondary, {
-                               {"Up", "Alt-U"}
-  });
+  ExpectKeyRows(Secondary, {});
+  const std::vector<std::pair<int, std::string>> kept = {
+      {Primary, "2Up = alt-U"                     },
+      {Primary, "ListFind = Shift-F12345678901234"},
+      {Primary, "2Up = \t"                        },
+      {Primary, "NoSuchKeyFunction = F5"          },
+  };
+  EXPECT_EQ(KeptLinesNow(), kept);
 }
 
 TEST_F(IniReader, LeavesTheOldHistoryWindowKeyNamesOutOfTheKeyLists) {
@@ -402,18 +415,18 @@ TEST_F(IniReader, KeepsTheBeginningOfOverlongColorDirAndFileCompletionTexts) {
   EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "2048");
 }
 
-TEST_F(IniReader, StopsAfterTheFiveHundredAndFirstGeneralLine) {
+// The shell reads every line and the last wins: so does the reader, however many there are.
+TEST_F(IniReader, AppliesEveryLineOfALongFile) {
   std::string file;
-  for (int i = 0; i < 500; ++i) {
-    file += "History = 2048\r\n";
+  for (int i = 0; i < 2000; ++i) {
+    file += "History = " + std::to_string(1024 + i) + "\r\n";
   }
   file += "Alias = 2000\r\nEnvironment = 4096\r\nBackspace = F2\r\n";
   ReadIniBuffer(file);
-  EXPECT_EQ(ValueOf(Primary, NumberOf("Alias")).view(), "2000");       // the 501st
-  EXPECT_EQ(ValueOf(Primary, NumberOf("Environment")).view(), "512");  // never read
-  EXPECT_EQ(keyLists[Primary].count, 0);
-  EXPECT_EQ(LastLoadNotKept().count, 2);
-  EXPECT_EQ(LastLoadNotKept().firstLine, 502);
+  EXPECT_EQ(ValueOf(Primary, NumberOf("History")).view(), "3023");
+  EXPECT_EQ(ValueOf(Primary, NumberOf("Environment")).view(), "4096");
+  EXPECT_EQ(keyLists[Primary].count, 1);
+  EXPECT_EQ(LastLoadNotKept().count, 0);
 }
 
 struct LimitCase {
@@ -440,7 +453,7 @@ TEST_F(IniReader, SaysWhichLinesPassItsLimits) {
       {"a line longer than the shell reads",
        "Unknown = 1\r\nUnknown = " + std::string(502,                                                                   'u') + "\r\n",    1,                 2                                   },
       {"a value longer than a line can write",
-       "History = 2048\r\nSwapping=" + std::string(502,                                                                   's') + "\r\n",    1,                 2},
+       "History = 2048\r\nSwapping=" + std::string(502,                                                                   's') + "\r\n",    0,                 0},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -449,20 +462,24 @@ TEST_F(IniReader, SaysWhichLinesPassItsLimits) {
     EXPECT_EQ(LastLoadNotKept().count, c.count);
     EXPECT_EQ(LastLoadNotKept().firstLine, c.firstLine);
   }
-  // The value is kept as long as the written line may be: "Swapping = " and 500 characters.
-  EXPECT_EQ(ValueOf(Primary, NumberOf("Swapping")).view(), std::string(500, 's'));
+  // A value that "Swapping = " would make too long is kept in its line as written.
+  EXPECT_FALSE(ValueOf(Primary, NumberOf("Swapping")).stated());
+  ASSERT_EQ(keptLines.count(), 1);
+  EXPECT_EQ(keptLines.TextOf(0), "Swapping=" + std::string(502, 's'));
 }
 
-TEST_F(IniReader, KeepsOneHundredAndTwentyKeyRowsTheLastLineInTheLast) {
+// Key lines past the 120 rows a list holds are kept as written.
+TEST_F(IniReader, KeepsKeyLinesPastOneHundredAndTwentyRowsAsWritten) {
   std::string file;
   for (int i = 1; i <= 125; ++i) {
-    file += "Help = F" + std::to_string(i) + "\r\n";
+    file += "Help = @" + std::to_string(i) + "\r\n";
   }
   ReadIniBuffer(file);
   const KeyAssignmentList& list = keyLists[Primary];
   ASSERT_EQ(list.count, MaxKeyAssignments);
-  EXPECT_EQ(list.rows[119].keyText.view(), "F119");
-  EXPECT_EQ(list.rows[120].keyText.view(), "F125");
+  EXPECT_EQ(list.rows[120].keyText.view(), "@120");
+  ASSERT_EQ(keptLines.count(), 5);
+  EXPECT_EQ(keptLines.TextOf(4), "Help = @125");
 }
 
 TEST_F(IniReader, CopesWithHostileBytes) {

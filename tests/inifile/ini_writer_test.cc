@@ -30,14 +30,14 @@ void BuildBothSections() {
   fileCompletionText[Primary] = "CD:DIRS; SET:ENV";
   Set(Primary, "4StartPath", "");  // emptied Text: no line, which the shell would skip
   Set(Primary, "History", "2048");
-  Set(Primary, "UMBEnvironment", "Abcdefghijklmnopqrstuv");
+  Set(Primary, "UMBEnvironment", "Yes");
   Set(Primary, "UMBLoad", "3");
   Set(Primary, "CommandSep", "~");
   Set(Primary, "EditMode", "Insert");
   Set(Primary, "HistLogName", "c:\\4dos\\logs\\hist1.log");  // 22 characters, no comment
   Set(Primary, "StdColors", "15 On 1");
   AddKey(Primary, "Backspace", "Ctrl-H");
-  AddKey(Primary, "Backspace", "Ctrl-H");
+  AddKey(Primary, "Backspace", "Ctrl-Bksp");
   AddKey(Primary, "ListFind", "F");
   Set(Secondary, "History", "1024");  // the default, stated: written
   Set(Secondary, "Alias", "2000");
@@ -130,7 +130,8 @@ TEST_F(IniWriter, KeepsAnOldLayoutTextLineAsTheShellReadsIt) {
   ExpectSavedAs("old_text_layout.ini", "old_text_layout_saved.ini");
 }
 
-TEST_F(IniWriter, WritesTheNewNamesOfDirectivesReadUnderTheirOldOnes) {
+// Names of older shells, which 4DOS refuses now, stay as they were written.
+TEST_F(IniWriter, KeepsTheOldNamesOfDirectivesAsWritten) {
   ExpectSavedAs("directive_names.ini", "directive_names_saved.ini");
 }
 
@@ -151,21 +152,26 @@ TEST_F(IniWriter, LeavesOutAResetValueThatStatedItsDefault) {
   ResetValue(Primary, NumberOf("Swapping"));
   ResetSectionValues(Secondary);
   Save();
+  // The lines the shell refuses stay as they were written.
   EXPECT_EQ(ReadBytes(path_),
             "Alias = 2000                                 ; Size of alias list\r\n"
             "BrightBG = No                                ; Bright background colors\r\n"
-            "Win95LFN = Yes                               ; Disable long filename support\r\n");
+            "Win95LFN = Yes                               ; Disable long filename support\r\n"
+            "Alias = 20x0\r\n"
+            "History = +640\r\n");
 }
 
+// A line the shell stops at, longer than it reads, cannot be kept: the load says so, and a
+// save writes neither it nor a cut form of it.
 TEST_F(IniWriter, WritesNoLineLongerThanTheShellReads) {
   const std::string path(505, 'p');
   const std::string region(505, '7');
-  WriteBytes(path_, "UMBLoad = " + region + "\r\nHelpPath=" + path + "\r\n");
+  WriteBytes(path_, "UMBLoad = " + region + "\r\nHelpPath=" + path + "\r\nHistory = 2048\r\n");
   Load();
+  EXPECT_EQ(LastLoadNotKept().count, 2);
   Save();
-  // The comment is left out where it would not fit; the value is cut to what fits.
-  EXPECT_EQ(ReadBytes(path_), "HelpPath = " + path.substr(0, 500) +
-                                  "\r\nUMBLoad = " + region.substr(0, 501) + "\r\n");
+  EXPECT_EQ(ReadBytes(path_),
+            "History = 2048                               ; Size of history list\r\n");
 }
 
 TEST_F(IniWriter, WritesNothingForEmptyColourValues) {
@@ -306,32 +312,55 @@ TEST_F(IniWriter, RefusesALineLongerThanTheShellReadsAndTouchesNoFile) {
   }
 }
 
-// The shell's table holds 64 key substitutions: a save with more key lines in a section is
-// refused before anything is touched; free rows count for nothing.
-TEST_F(IniWriter, RefusesMoreKeyLinesInASectionThanTheShellTakes) {
-  for (const int section : {Primary, Secondary}) {
-    SCOPED_TRACE(section);
+// The shell's table takes 60 keys of the file, 64 after ClearKeyMap, and a secondary
+// shell's table holds the primary's keys too: a save with more is refused before anything is
+// touched; free rows and a key bound again in its group count for nothing.
+TEST_F(IniWriter, RefusesMoreKeysThanTheShellsTableTakes) {
+  struct Case {
+    int section;
+    bool clearPrimary, clearSecondary;
+    int primaryKeys;  // distinct keys in [Primary]; the rest go to the section
+    int limit;
+  };
+  const Case cases[] = {
+      {Primary,   false, false, 0,  60},
+      {Primary,   true,  false, 0,  64},
+      {Secondary, false, false, 0,  60},
+      {Secondary, false, false, 30, 60},
+      {Secondary, false, true,  30, 64},
+      {Secondary, true,  false, 30, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.section << c.clearPrimary << c.clearSecondary);
     FreshModel();
     const std::string original = "History = 4096\r\n";
     WriteBytes(path_, original);
     std::filesystem::remove(scratch_.backup());
-    AppendAssignment(keyLists[section], EmptyKeySlot, "");
-    for (int i = 0; i < ShellKeyLimit; ++i) {
-      AddKey(section, "Help", "F3");
+    Set(Primary, "ClearKeyMap", c.clearPrimary ? "On" : "Off");
+    Set(Secondary, "ClearKeyMap", c.clearSecondary ? "On" : "Off");
+    AppendAssignment(keyLists[c.section], EmptyKeySlot, "");
+    for (int i = 1; i <= c.primaryKeys; ++i) {
+      AddKey(Primary, "Help", "@" + std::to_string(i));
+    }
+    const int own = c.section == Secondary && c.clearSecondary ? c.limit : c.limit - c.primaryKeys;
+    for (int i = 1; i <= own; ++i) {
+      AddKey(c.section, "Help", "@" + std::to_string(100 + i));
+      if (i <= 5) {
+        AddKey(c.section, "AddFile", "@" + std::to_string(100 + i));  // the same key again
+      }
     }
     EXPECT_FALSE(FindKeyOverflow().has_value());
-    AddKey(section, "Help", "F4");
+    AddKey(c.section, "Help", "F4");
     modified = true;
     const std::optional<KeyOverflow> overflow = FindKeyOverflow();
     ASSERT_TRUE(overflow.has_value());
-    EXPECT_EQ(overflow->section, section);
-    EXPECT_EQ(overflow->count, ShellKeyLimit + 1);
+    EXPECT_EQ(overflow->section, c.section);
+    EXPECT_EQ(overflow->count, c.limit + 1);
+    EXPECT_EQ(overflow->limit, c.limit);
     EXPECT_TRUE(WriteIniFile(path_).has_value());
     EXPECT_EQ(ReadBytes(path_), original);
     EXPECT_FALSE(std::filesystem::exists(scratch_.backup()));
     EXPECT_TRUE(modified);
-    keyLists[section].count = ShellKeyLimit + 1;  // the free row and 64 keys
-    EXPECT_FALSE(WriteIniFile(path_).has_value());
   }
 }
 

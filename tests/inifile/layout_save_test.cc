@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "inifile/ini_test_support.h"
-#include "inifile/shell_rules.h"
+#include "model/shell_items.h"
 
 namespace zel {
 namespace {
@@ -22,6 +22,15 @@ std::string LayoutFixture(std::string_view name) {
 }
 
 DirectiveNumber N(std::string_view name) { return NumberOf(name); }
+
+// How the shell reads the directive's value: a path up to its first blank, a string to the
+// end of the line.
+bool IsPathItem(DirectiveNumber n) {
+  return MatchShellItem(DirectiveName(n)).item->type == ParseType::Path;
+}
+bool IsStringItem(DirectiveNumber n) {
+  return MatchShellItem(DirectiveName(n)).item->type == ParseType::String;
+}
 
 void Set(int section, std::string_view directive, std::string_view value) {
   ValueOf(section, N(directive)) = value;
@@ -39,7 +48,8 @@ int RowOf(int section, std::string_view directive) {
 }
 
 // What a save writes of the model, one line per value, key row and text, in an order of its
-// own; a path's trailing blanks, which the shell does not read, left out.
+// own; a path's trailing blanks, which the shell does not read, left out; ClearKeyMap only as
+// On, the one value the shell has for it.
 std::string WrittenModel() {
   std::string out;
   for (int section : {Primary, Secondary}) {
@@ -47,7 +57,8 @@ std::string WrittenModel() {
     for (DirectiveNumber n = 1; n <= 119; ++n) {
       const ValueText& value = ValueOf(section, n);
       if (DirectiveName(n).empty() || value.empty() ||
-          (!value.stated() && value == catalogue.defaultText[n].view())) {
+          (!value.stated() && value == catalogue.defaultText[n].view()) ||
+          (DirectiveName(n) == "ClearKeyMap" && !(value == "On"))) {
         continue;
       }
       std::string text = value.str();
@@ -105,7 +116,7 @@ void EditNothing() {}
 
 // A value of every kind that has a line: rewritten where it stands, comment and all; the
 // later of two lines; a value read to the end of its line, comment included; a Secondary
-// value written with "2" before its name in the Primary part, which the shell refuses, moves
+// value whose only line has "2" before its name, which no shell reads, gets a line of its own
 // under [Secondary].
 void ChangeValues() {
   Set(Primary, "History", "2048");
@@ -271,9 +282,10 @@ TEST_F(LayoutSave, RefusesMoreKeyLinesThanTheShellTakes) {
   EXPECT_EQ(ReadBytes(path_), "Up = Alt-U\r\n");
 }
 
-// Lines the shell reads in a form of their own: ClearKeyMap alone is ClearKeyMap = On, and the
-// shell reads nothing after its value's first word; a name without "=" keeps that form, and a
-// name keeps its letter case.
+// Lines the shell reads in a form of their own: a name without "=" keeps that form, a name
+// keeps its letter case, a shortened name (the shell takes a unique beginning) gives way to the
+// whole; ClearKeyMap is written only as On, since the shell empties the key table at any
+// ClearKeyMap line.
 TEST_F(LayoutSave, RewritesLinesOfTheirOwnFormWhereTheyStand) {
   struct Case {
     std::string file;
@@ -282,11 +294,10 @@ TEST_F(LayoutSave, RewritesLinesOfTheirOwnFormWhereTheyStand) {
     std::string expected;
   };
   const Case cases[] = {
-      {"ClearKeyMap\r\nUp = Alt-U\r\n", "ClearKeyMap", "Off",
-       "ClearKeyMap = Off\r\nUp = Alt-U\r\n"                                                   },
-      {"ClearKeyMap = On  first\r\n",   "ClearKeyMap", "Off",  "ClearKeyMap = Off  first\r\n"  },
       {"History 640 ; blank, no '='\n", "History",     "2048", "History 2048 ; blank, no '='\n"},
       {"history=640\n",                 "History",     "2048", "history=2048\n"                },
+      {"BatchE = No ; short\n",         "BatchEcho",   "Yes",  "BatchEcho = Yes ; short\n"     },
+      {"ClearKeyMap\r\nUp = Alt-U\r\n", "ClearKeyMap", "Off",  "Up = Alt-U\r\n"                },
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -309,21 +320,43 @@ TEST_F(LayoutSave, PutsARowBackInTheMiddleOfTheListBetweenItsNeighbours) {
                                 "; between\r\nUp = Alt-U\r\n");
 }
 
-// Secondary rows written with "2" before their names in the Primary part, which the shell
-// refuses: a change of the list writes all its lines anew under [Secondary], in its order.
-TEST_F(LayoutSave, MovesSecondaryKeyLinesTheShellRefusesUnderTheHeaderWhenTheListChanges) {
-  Load("2Up = Alt-U\r\n[Secondary]\r\nHelp = F3 ; help\r\n; end\r\n");
-  ASSERT_EQ(keyLists[Secondary].count, 2);
-  EXPECT_TRUE(
-      SameBytes(IniFileBytes(), "2Up = Alt-U\r\n[Secondary]\r\nHelp = F3 ; help\r\n; end\r\n"));
-  keyLists[Secondary].rows[2].keyText = "F5";
-  EXPECT_EQ(IniFileBytes(),
-            "[Secondary]\r\n"
-            "Up = Alt-U" +
-                std::string(35, ' ') +
-                "; * Moves the cursor or scrolls the display up\r\n"
-                "Help = F5" +
-                std::string(36, ' ') + "; Invokes this help system\r\n; end\r\n");
+// A line of [4DOS] after [Secondary] is read by both shells: a change of its directive in one
+// section takes it out, and each section gets its value in a line of its own.
+TEST_F(LayoutSave, SplitsALineBothShellsReadWhenOneSectionChanges) {
+  Load("History = 640\r\n[Secondary]\r\nAlias = 2000\r\n[4DOS]\r\nHistory = 1024\r\n");
+  ASSERT_EQ(ValueOf(Secondary, N("History")), "1024");
+  Set(Primary, "History", "2048");
+  const std::string model = WrittenModel();
+  const std::string saved = IniFileBytes();
+  EXPECT_EQ(saved, "History = 2048\r\n[Secondary]\r\nAlias = 2000\r\nHistory = 1024" +
+                       std::string(31, ' ') + "; Size of history list\r\n[4DOS]\r\n");
+  EXPECT_EQ(ModelReadFrom(saved), model);
+}
+
+// Key lines that bind nothing, a key bound again by a later line or one before a later
+// ClearKeyMap, go when the key list or ClearKeyMap changes, so that the change wakes none.
+TEST_F(LayoutSave, DropsKeyLinesThatBindNothingWhenTheKeysChange) {
+  struct Case {
+    std::string file;
+    void (*edit)();
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Up = F3\r\nDown = F3\r\n", [] { AppendAssignment(keyLists[Primary], N("Left"), "Ctrl-S"); },
+       "Down = F3\r\nLeft = Ctrl-S" + std::string(32,                                                                       ' ') +
+           "; * Moves the cursor or scrolls the display left\r\n"},
+      {"Up = F3\r\nClearKeyMap\r\nDown = F4\r\n",                          [] { ResetValue(Primary, N("ClearKeyMap")); },
+       "Down = F4\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Load(c.file);
+    c.edit();
+    const std::string model = WrittenModel();
+    const std::string saved = IniFileBytes();
+    EXPECT_EQ(saved, c.expected);
+    EXPECT_EQ(ModelReadFrom(saved), model);
+  }
 }
 
 std::filesystem::path Corpus() {
@@ -517,6 +550,18 @@ class RandomFiles {
   static constexpr std::string_view colorDirs_[] = {"EXE:RED", "bat com:bright green;dirs:14", ""};
 };
 
+// Whether a row of the list binds the key in the directive's group: the shell binds a key of a
+// group once, the later line winning, so a second row would not read back.
+bool Bound(const KeyAssignmentList& list, DirectiveNumber n, std::string_view key) {
+  for (int row = 1; row <= list.count; ++row) {
+    if (KeyGroupOf(list.rows[row].directive) == KeyGroupOf(n) &&
+        EqualCaseBlind(list.rows[row].keyText.view(), key)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A random edit of the model, named by what it changed.
 std::string RandomEdit(RandomFiles& random) {
   const int section = random.Below(2) ? Primary : Secondary;
@@ -534,8 +579,12 @@ std::string RandomEdit(RandomFiles& random) {
     }
     case 3: {
       const DirectiveNumber n = random.Key();
-      AppendAssignment(keyLists[section], n, random.KeyName());
-      return section == Secondary ? "2KEYS" : std::string(DirectiveName(n));
+      const std::string key = random.KeyName();
+      if (Bound(keyLists[section], n, key)) {
+        return {};
+      }
+      AppendAssignment(keyLists[section], n, key);
+      return "KEYS";
     }
     case 4: {
       KeyAssignmentList& list = keyLists[section];
@@ -543,14 +592,13 @@ std::string RandomEdit(RandomFiles& random) {
         return {};
       }
       const int row = 1 + random.Below(list.count);
-      const std::string name =
-          section == Secondary ? "2KEYS" : std::string(DirectiveName(list.rows[row].directive));
+      const std::string key = random.KeyName();
       if (random.Below(2)) {
         DeleteAssignment(list, row);
-      } else {
-        list.rows[row].keyText = random.KeyName();
+      } else if (!Bound(list, list.rows[row].directive, key)) {
+        list.rows[row].keyText = key;
       }
-      return name;
+      return "KEYS";
     }
     case 5:
       colorDirText[section] = random.Below(3) ? "EXE:RED;DIRS:BRIGHT WHITE" : "";
@@ -571,8 +619,9 @@ std::string Joined(const std::vector<RandomLine>& lines) {
 }
 
 // Whether every line whose directive the edits left alone comes back in order, byte for byte
-// (the last line of the file may gain a line end). An edit of the Secondary key list
-// ("2KEYS") may rewrite all key lines, which it does when one has "2" before its name.
+// (the last line of the file may gain a line end). An edit of a key list or of ClearKeyMap
+// ("KEYS") may take out key lines that bind nothing, or write a section's key lines and
+// ClearKeyMap lines anew.
 ::testing::AssertionResult KeepsUntouchedLines(const std::vector<RandomLine>& lines,
                                                const std::set<std::string>& touched,
                                                std::string_view saved) {
@@ -582,7 +631,8 @@ std::string Joined(const std::vector<RandomLine>& lines) {
     if (touched.contains("*") ? !line.names.empty() : touched.contains(line.names)) {
       continue;
     }
-    if (line.key && touched.contains("2KEYS")) {
+    if ((line.key || line.names == "CLEARKEYMAP") &&
+        (touched.contains("KEYS") || touched.contains("CLEARKEYMAP"))) {
       continue;
     }
     std::string wanted = line.text + line.end;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, RecordOfLine, testing::Values(
   RecordCase{"2NoClobber = Yes",         UnknownName, "",              "2NoClobber", "",             " = Yes"},
   RecordCase{"CDWinLeft = 3",            UnknownName, "",              "CDWinLeft",  "",             " = 3"},
   RecordCase{"StdColors = Red on Blue ; c", Setting,  "StdColors",     "StdColors",  "Red on Blue",  " ; c"},
-  RecordCase{"Help = Alt F10  ",         Setting,     "Help",          "Help",       "Alt F10",      "  "},
+  RecordCase{"Help = Alt F10  ",         Setting,     "Help",          "Help",       "Alt",          " F10  "},
   RecordCase{"Swapping = XMS ; disk  ",  Setting,     "Swapping",      "Swapping",   "XMS ; disk  ", ""},
   RecordCase{"Swapping = ; none",        Setting,     "Swapping",      "Swapping",   "",             "; none"},
   RecordCase{"TreePath = c:\\a b",       Setting,     "TreePath",      "TreePath",   "c:\\a",        " b"},

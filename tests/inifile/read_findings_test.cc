@@ -51,31 +51,32 @@ TEST_F(ReadFindings, ASavedFileShowsNothingButTheLinesKeptAsTheyAre) {
   }
 }
 
-TEST_F(ReadFindings, LinesPastTheFixedTablesAreNamedOneByOne) {
-  // The shell takes 64 key lines, 120 key rows fit a section, 501 general lines fit the line
-  // table.
+// The shell's key table takes 60 keys (64 after ClearKeyMap); a key bound again takes no
+// new place. A long file is read whole.
+TEST_F(ReadFindings, TheFirstKeyPastTheShellsTableIsNamed) {
   std::string keys;
-  for (int i = 0; i < 121; ++i) {
-    keys += "Backspace=Ctrl-H\r\n";
+  for (int i = 1; i <= 62; ++i) {
+    keys += "Backspace=Ctrl-H\r\nHelp=@" + std::to_string(i) + "\r\n";
   }
   std::vector<ReadFinding> findings = CheckIniBuffer(keys);
   EXPECT_EQ(Listed(findings),
-            "65: Backspace: key line 65 of its section: the shell takes 64 and refuses the rest, "
-            "and a save is refused\n"
-            "121: more than 120 key lines in this section: this one takes the place of the "
-            "last\n");
+            "120: Help: key 61 of the shell's table, which takes 60 (64 after ClearKeyMap) and "
+            "refuses the rest; a save is refused\n");
+
+  FreshModel();
+  findings = CheckIniBuffer("ClearKeyMap\r\n" + keys);  // 63 keys fit
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_TRUE(findings[0].note);
 
   FreshModel();
   std::string general;
-  for (int i = 0; i < 502; ++i) {
+  for (int i = 0; i < 2000; ++i) {
     general += "Alias=" + std::to_string(1000 + i) + "\r\n";
   }
   findings = CheckIniBuffer(general + "\r\nHistory=2048\r\n");
-  ASSERT_GE(findings.size(), 2u);
-  EXPECT_EQ(Listed({findings[findings.size() - 2], findings.back()}),
-            "502: past zel's limits, not kept: a save drops this line\n"
-            "504: past zel's limits, not kept: a save drops this line\n");
+  ASSERT_EQ(findings.size(), 1999u);
   EXPECT_EQ(findings[0].message, "Alias: set again on line 2, which wins; a save drops this line");
+  EXPECT_EQ(findings.back().line, 1999);
 }
 
 TEST_F(ReadFindings, AFileWithNothingToSayGivesNoFinding) {

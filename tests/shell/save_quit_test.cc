@@ -178,6 +178,7 @@ TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) 
     SCOPED_TRACE(c.message);
     FreshProcess();
     std::filesystem::remove(BackupFile());
+    console_.Push(Keys("Enter"));  // past the notice that 4DOS stops reading at the line
     StartOn(c.file);
     CurrentValue(10) = "2048";
     modified = true;
@@ -192,13 +193,13 @@ TEST_F(SaveQuit, RefusesALineLongerThanTheShellReadsAndKeepsTheFileAndTheEdits) 
 
 TEST_F(SaveQuit, RefusesMoreKeyLinesThanTheShellTakesAndKeepsTheFile) {
   std::string file = "[Secondary]\r\n";
-  for (int i = 0; i < 65; ++i) {
-    file += "Help = F3\r\n";
+  for (int i = 1; i <= 61; ++i) {
+    file += "Help = @" + std::to_string(i) + "\r\n";
   }
   StartOn(file);
   modified = true;
   Run("Alt-S");
-  const std::string_view message = "Not saved: 65 key lines in [Secondary]; 4DOS takes 64.";
+  const std::string_view message = "Not saved: 61 keys in [Secondary]; 4DOS takes 60.";
   EXPECT_EQ(console_.Text(10, 25, 62),
             std::string(message) + std::string(62 - message.size(), ' '));
   EXPECT_EQ(Contents(IniPath()), file);
@@ -207,6 +208,7 @@ TEST_F(SaveQuit, RefusesMoreKeyLinesThanTheShellTakesAndKeepsTheFile) {
 
 TEST_F(SaveQuit, YesAtThePromptDoesNotEndOnALineTooLongForTheShell) {
   const std::string file = LongColorDirLine();
+  console_.Push(Keys("Enter"));  // past the notice that 4DOS stops reading at the line
   StartOn(file);
   modified = true;
   Run("Alt-X y");

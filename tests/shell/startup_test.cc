@@ -317,11 +317,11 @@ TEST_F(Check, PrintsFileLineMessageAndWritesNothing) {
     int status;
   };
   const Case cases[] = {
-      {"History=2048\r\n",                    "",                                                      0},
-      {"History=02048\r\n",                   "1: note: History: a save writes the value as '2048'\n", 0},
+      {"History=2048\r\n",                    "",                                                   0},
+      {"History=02048\r\n",
+       "1: note: History: the shell reads '02048' as '2048'; a save writes the value so\n",         0},
       {"History=2048\r\nHistory=100\x1b\r\n",
-       "2: History: '100\\x1B' is not a number from 512 to 8192; zel keeps the earlier '2048', "
-       "and a save drops this line\n",                                                                 1},
+       "2: History: the shell refuses '100\\x1B' (not a number from 512 to 8192); kept as it is\n", 1},
   };
   const std::string path = IniPath().string();
   for (const Case& c : cases) {
@@ -353,7 +353,8 @@ TEST_F(Check, WithoutAFileItChecksTheDefaultPath) {
   std::filesystem::create_directories(directory_ / "4dos");
   std::ofstream(directory_ / "4dos" / "4dos.ini", std::ios::binary) << "Hsitory=2048\r\n";
   const Ran ran = RunCommandLine({"--check"});
-  EXPECT_EQ(ran.out, "c:\\4dos\\4dos.ini:1: Hsitory: a name zel does not know; kept as it is\n");
+  EXPECT_EQ(ran.out,
+            "c:\\4dos\\4dos.ini:1: Hsitory: a name the shell does not know; kept as it is\n");
   EXPECT_EQ(ran.status, 1);
 }
 
