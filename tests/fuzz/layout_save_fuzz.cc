@@ -48,15 +48,14 @@ void EditEveryKind() {
 }
 
 // Whether the line is one no edit changes: the shell takes nothing from it that zel edits.
-bool EditsLeaveAlone(std::string_view bytes, const LineRecord& record) {
+bool EditsLeaveAlone(const LineRecord& record) {
   switch (record.form) {
     case LineForm::Blank:
     case LineForm::Comment:
     case LineForm::Header:
     case LineForm::Foreign:
-      return true;
     case LineForm::UnknownName:
-      return !record.name.Of(bytes).starts_with('2');  // "2History" is zel's Secondary History
+      return true;
     default:
       return false;
   }
@@ -69,7 +68,7 @@ bool KeepsLinesLeftAlone(std::string_view bytes, std::string_view saved) {
     if (record.form == LineForm::EndOfFile) {
       return saved.ends_with(record.line.text.Of(bytes));
     }
-    if (!EditsLeaveAlone(bytes, record)) {
+    if (!EditsLeaveAlone(record)) {
       continue;
     }
     const std::string_view wanted =
