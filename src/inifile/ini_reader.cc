@@ -13,6 +13,7 @@
 #include "inifile/file_access.h"
 #include "inifile/include_anchor.h"
 #include "inifile/ini_file.h"
+#include "inifile/layout_save.h"
 #include "inifile/line_records.h"
 #include "inifile/read_findings.h"
 #include "inifile/shell_rules.h"
@@ -660,6 +661,9 @@ std::optional<IoFailure> ReadIniFile(std::string_view path) {
     return failure;
   }
   LoadBytes(bytes);
+  if (KeepLayout()) {
+    RememberFileAsRead(bytes);  // a save that keeps the layout starts from them
+  }
   return std::nullopt;
 }
 
@@ -684,6 +688,9 @@ std::vector<ReadFinding> CheckIniBuffer(std::string_view bytes) {
 void ReadIniBuffer(std::string_view bytes) {
   ShowStatusText(LoadingColumn, LoadingText);
   LoadBytes(bytes);
+  if (KeepLayout()) {
+    RememberFileAsRead(bytes);
+  }
 }
 
 }  // namespace zel

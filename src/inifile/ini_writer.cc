@@ -12,6 +12,8 @@
 #include "inifile/file_access.h"
 #include "inifile/include_anchor.h"
 #include "inifile/ini_file.h"
+#include "inifile/ini_lines.h"
+#include "inifile/layout_save.h"
 #include "inifile/line_records.h"
 #include "inifile/status_line.h"
 #include "model/ascii.h"
@@ -28,32 +30,9 @@ namespace {
 constexpr std::string_view SavingText = "                  Saving...                   ";
 constexpr int SavingColumn = 17;
 constexpr size_t CommentColumn = 46;
-constexpr int LastGeneralDirective = 119;
 
 // Whether this run's backup exists: only the first save of a run makes it.
 bool backupMade = false;
-
-// Name, " = ", value; for every kind but Text the description follows as a comment from
-// column 46 (at once after a longer text), unless it would make the line longer than the
-// shell reads. A Text value runs to the end of its line for the shell, so nothing may
-// follow it.
-std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
-  std::string line(DirectiveName(n));
-  line += " = ";
-  line += value;
-  if (n <= LastGeneralDirective && catalogue.kind[n] == ValueKind::Text) {
-    return line;
-  }
-  const std::string_view description = DirectiveDescription(n);
-  const size_t filler = line.size() < CommentColumn - 1 ? CommentColumn - 1 - line.size() : 0;
-  if (line.size() + filler + 2 + description.size() > MaxLineLength) {
-    return line;
-  }
-  line.append(filler, ' ');
-  line += "; ";
-  line += description;
-  return line;
-}
 
 // The kept lines of the part among kept lines first..end - 1, in the order of the file.
 void AppendKeptLines(int part, std::vector<std::string>& lines, int first = 0, int end = -1) {
@@ -62,11 +41,6 @@ void AppendKeptLines(int part, std::vector<std::string>& lines, int first = 0, i
       lines.emplace_back(keptLines.TextOf(i));
     }
   }
-}
-
-// A key row is written unless it is a free slot.
-bool WritesKeyLine(const KeyAssignment& assignment) {
-  return assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty();
 }
 
 // Whether the section's ClearKeyMap empties the key table before its keys.
@@ -113,16 +87,12 @@ void AppendDirectiveLines(int section, bool beforeInclude, std::vector<std::stri
   if (!fileCompletionText[section].empty() && wanted(anchor.fileCompletionBefore)) {
     lines.push_back("FileCompletion = " + fileCompletionText[section].str());
   }
-  // A value is written when a line or an editor stated it, or when it differs from the
-  // default. An empty value is not: the shell skips a line without a value. ClearKeyMap is
-  // written only as On: the shell empties the key table at any ClearKeyMap line.
   for (DirectiveNumber n = 1; n <= LastGeneralDirective; ++n) {
     const ValueText& value = ValueOf(section, n);
-    if ((DirectiveName(n) == "ClearKeyMap" && !(value == "On")) || !wanted(anchor.before[n])) {
+    if (!wanted(anchor.before[n])) {
       continue;
     }
-    if (!DirectiveName(n).empty() && !value.empty() &&
-        (value.stated() || !(value == catalogue.defaultText[n].view()))) {
+    if (WritesValue(n, value)) {
       lines.push_back(DirectiveLine(n, value));
     }
   }
@@ -209,9 +179,57 @@ std::optional<IoFailure> WriteLines(std::string_view path, const std::vector<std
   return out.Commit();
 }
 
+std::optional<IoFailure> WriteAll(std::string_view path, std::string_view bytes) {
+  FileReplacement out;
+  if (auto failure = out.Begin(path)) {
+    return failure;
+  }
+  if (auto failure = out.Write(bytes)) {
+    return failure;
+  }
+  return out.Commit();
+}
+
 }  // namespace
 
-std::string IniFileBytes() { return BytesOf(FileLines(BuildParts())); }
+// Name, " = ", value; for every kind but Text the description follows as a comment from
+// column 46 (at once after a longer text), unless it would make the line longer than the
+// shell reads. A Text value runs to the end of its line for the shell, so nothing may
+// follow it.
+std::string DirectiveLine(DirectiveNumber n, std::string_view value) {
+  std::string line(DirectiveName(n));
+  line += " = ";
+  line += value;
+  if (n <= LastGeneralDirective && catalogue.kind[n] == ValueKind::Text) {
+    return line;
+  }
+  const std::string_view description = DirectiveDescription(n);
+  const size_t filler = line.size() < CommentColumn - 1 ? CommentColumn - 1 - line.size() : 0;
+  if (line.size() + filler + 2 + description.size() > MaxLineLength) {
+    return line;
+  }
+  line.append(filler, ' ');
+  line += "; ";
+  line += description;
+  return line;
+}
+
+bool WritesValue(DirectiveNumber n, const ValueText& value) {
+  if (DirectiveName(n) == "ClearKeyMap" && !(value == "On")) {
+    return false;  // the shell empties the key table at any ClearKeyMap line
+  }
+  return !DirectiveName(n).empty() && !value.empty() &&
+         (value.stated() || !(value == catalogue.defaultText[n].view()));
+}
+
+// A key row is written unless it is a free slot.
+bool WritesKeyLine(const KeyAssignment& assignment) {
+  return assignment.directive != EmptyKeySlot && !DirectiveName(assignment.directive).empty();
+}
+
+std::string IniFileBytes() {
+  return KeepLayout() ? KeptLayoutBytes().bytes : BytesOf(FileLines(BuildParts()));
+}
 
 std::optional<IoFailure> BackupIniFile(std::string_view path) {
   RawReader source;
@@ -250,9 +268,13 @@ void ResetIniFile() {
   ResetFileFaults();
   ResetIncludeAnchors();
   StartBackupRun();
+  SetKeepLayout(false);
+  ForgetFileAsRead();
 }
 
-std::optional<LongLine> FindLongLine() { return LongLineOf(BuildParts()); }
+std::optional<LongLine> FindLongLine() {
+  return KeepLayout() ? KeptLayoutBytes().longLine : LongLineOf(BuildParts());
+}
 
 namespace {
 
@@ -357,7 +379,10 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     return failure;
   }
   const FileParts parts = BuildParts();
-  if (LongLineOf(parts)) {
+  // Keeping the file's layout, the file as read with the lines the edits change.
+  const std::optional<KeptLayout> kept =
+      KeepLayout() ? std::optional(KeptLayoutBytes()) : std::nullopt;
+  if (kept ? kept->longLine.has_value() : LongLineOf(parts).has_value()) {
     IoFailure refused = FailureOf("write", path, EFBIG);
     refused.message = "a line longer than 4DOS reads";
     return refused;
@@ -381,11 +406,16 @@ std::optional<IoFailure> WriteIniFile(std::string_view path) {
     backupMade = true;
   }
   ShowStatusText(SavingColumn, SavingText);
-  const std::vector<std::string> lines = FileLines(parts);
-  std::optional<IoFailure> failure = WriteLines(path, lines);
+  // The regenerated file goes out line by line; the kept layout in one piece.
+  const std::vector<std::string> lines = kept ? std::vector<std::string>() : FileLines(parts);
+  const std::string bytes = kept ? kept->bytes : BytesOf(lines);
+  std::optional<IoFailure> failure = kept ? WriteAll(path, bytes) : WriteLines(path, lines);
   if (!failure) {
     modified = false;
-    RememberSavedFile(path, BytesOf(lines));
+    RememberSavedFile(path, bytes);
+    if (kept) {
+      RememberFileAsRead(kept->bytes);
+    }
   }
   return failure;
 }

@@ -233,6 +233,7 @@ constexpr std::string_view NameOfNumber(DirectiveNumber number) {
   return {};
 }
 static_assert(NameOfNumber(BrightBGDirective) == "BrightBG" &&
+                  NameOfNumber(ClearKeyMapDirective) == "ClearKeyMap" &&
                   NameOfNumber(ColorDirDirective) == "ColorDir" &&
                   NameOfNumber(FileCompletionDirective) == "FileCompletion",
               "the well-known numbers name their directives");

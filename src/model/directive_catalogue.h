@@ -77,5 +77,6 @@ int DirectiveGroupOf(DirectiveNumber number);
 constexpr DirectiveNumber BrightBGDirective = 85;
 constexpr DirectiveNumber ColorDirDirective = 87;
 constexpr DirectiveNumber FileCompletionDirective = 52;
+constexpr DirectiveNumber ClearKeyMapDirective = 97;
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/text_memory.h"
+#include "inifile/layout_save.h"
 #include "model/directive_catalogue.h"
 #include "model/section_values.h"
 #include "screen/screen_state.h"
@@ -31,6 +32,9 @@ constexpr std::string_view RowSkeleton = "                    =                 
 constexpr std::string_view AboutTitle = "     ZEL 0.93     ";
 constexpr std::string_view AboutCredit = "  ZEL developers  ";
 static_assert(AboutCredit.size() == 18);
+// Under the credit while saves keep the file's layout.
+constexpr std::string_view AboutKeepLayout = " Save keeps layout";
+static_assert(AboutKeepLayout.size() == 18);
 
 }  // namespace
 
@@ -144,6 +148,9 @@ void DrawAboutBox() {
   DrawWindow(58, 35, 77, 41, 0, 2, 5, "About");
   WriteAt(59, 37, AboutTitle, 7);
   WriteAt(59, 39, AboutCredit, 7);
+  if (KeepLayout()) {
+    WriteAt(59, 40, AboutKeepLayout, 14);
+  }
 }
 
 }  // namespace zel

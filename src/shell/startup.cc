@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "console/text_memory.h"
 #include "inifile/file_access.h"
 #include "inifile/ini_file.h"
+#include "inifile/layout_save.h"
 #include "keymap/key_mapping_screen.h"
 #include "model/colordir_model.h"
 #include "model/directive_catalogue.h"
@@ -37,12 +39,18 @@ namespace {
 
 constexpr std::string_view Usage =
     "Usage: zel [--] [INI-FILE]\n"
+    "       zel --keep-layout [--] [INI-FILE]\n"
     "       zel --check [--] [INI-FILE]\n"
     "       zel -h | --help | -V | --version\n"
     "\n"
     "Edits a 4DOS.INI file on an 80 x 50 text screen. INI-FILE defaults to\n"
     "c:\\4dos\\4dos.ini; a file that does not exist is created by the first save. After\n"
     "--, an argument that starts with - is a file name.\n"
+    "\n"
+    "--keep-layout saves the file line by line as it was read: only the lines your\n"
+    "edits change are rewritten, removed or added (new values at the end of their\n"
+    "section), and comments, blank lines, order and spacing stay as they are.\n"
+    "Without it a save regenerates the file in a fixed layout.\n"
     "\n"
     "--check reads INI-FILE as the editor would and prints FILE:LINE: message for\n"
     "every line a save would change or drop, or that 4DOS would refuse; it needs no\n"
@@ -54,8 +62,10 @@ constexpr std::string_view Usage =
     "under the current directory when that is unset; names are matched without\n"
     "regard to case. Any other path is used as it stands.\n"
     "\n"
-    "ZEL_ESCDELAY  milliseconds to wait after Esc for an Alt combination on terminals\n"
-    "              that send Alt as an Esc prefix.\n"
+    "ZEL_ESCDELAY     milliseconds to wait after Esc for an Alt combination on\n"
+    "                 terminals that send Alt as an Esc prefix.\n"
+    "ZEL_KEEP_LAYOUT  1 (anything but empty or 0): every save keeps the layout, as\n"
+    "                 with --keep-layout.\n"
     "\n"
     "Keys on the main screen:\n"
     "  Up/Down, PgUp/PgDn, Home/End  move      Left/Right  change group\n"
@@ -247,6 +257,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         return {CommandLine::Action::Version, {}, {}};
       } else if (argument == "--check") {
         line.action = CommandLine::Action::Check;
+      } else if (argument == "--keep-layout") {
+        line.keepLayout = true;
       } else {
         return {CommandLine::Action::Refuse,
                 {},
@@ -264,6 +276,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     line.path = argument;
   }
   return line;
+}
+
+bool KeepLayoutFromEnvironment() {
+  const char* value = std::getenv("ZEL_KEEP_LAYOUT");
+  return value != nullptr && *value != '\0' && std::string_view(value) != "0";
 }
 
 int RunFromCommandLine(int argc, char** argv) {
@@ -290,6 +307,7 @@ int RunFromCommandLine(int argc, char** argv) {
     std::fwrite(NoTerminal.data(), 1, NoTerminal.size(), stderr);
     return 1;
   }
+  SetKeepLayout(line.keepLayout || KeepLayoutFromEnvironment());
   InstallTerminalBackend();
   SetTerminationHook(&SaveOnTermination);
   StartUp(line.path);

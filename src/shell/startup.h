@@ -24,13 +24,18 @@ struct CommandLine {
   Action action = Action::Edit;
   std::string_view path;
   std::string error;
+  bool keepLayout = false;  // --keep-layout
 };
-// -h/--help, -V/--version and --check, "--" before a path that starts with "-", one path at
-// most.
+// -h/--help, -V/--version, --check and --keep-layout, "--" before a path that starts with
+// "-", one path at most.
 CommandLine ParseCommandLine(int argc, char** argv);
 
 // Exit status of a command line that is refused.
 constexpr int UsageStatus = 2;
+
+// Whether the environment asks for saves that keep the file's layout: ZEL_KEEP_LAYOUT set to
+// anything but empty or "0".
+bool KeepLayoutFromEnvironment();
 
 // Runs what the command line asks for: with a path, and a terminal to draw on, installs the
 // terminal backend and runs the start-up sequence and the main loop.

@@ -224,8 +224,8 @@ TEST(CommandLine, HelpAndVersionPrintAndLeaveTheTerminalAlone) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(out.substr(0, c.start.size()), c.start);
     if (c.start.starts_with("Usage")) {
-      for (std::string_view word :
-           {"ZEL_DRIVE_X", "ZEL_ESCDELAY", "Alt-S", "Alt-X", "F9", "Ctrl-Z", "--version"}) {
+      for (std::string_view word : {"ZEL_DRIVE_X", "ZEL_ESCDELAY", "Alt-S", "Alt-X", "F9", "Ctrl-Z",
+                                    "--version", "--keep-layout", "ZEL_KEEP_LAYOUT"}) {
         EXPECT_NE(out.find(word), std::string::npos) << word;
       }
       // Every line fits an 80-column terminal.
@@ -291,6 +291,53 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
         << c.path;
     EXPECT_EQ(line.path, c.path);
   }
+}
+
+// Saves keep the file's layout with --keep-layout anywhere before "--", or with
+// ZEL_KEEP_LAYOUT set to anything but empty or 0.
+TEST(CommandLine, KeepLayoutComesFromTheOptionOrTheEnvironment) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool keepLayout;
+    std::string_view path;
+  };
+  const Case cases[] = {
+      {{"--keep-layout"},                 true,  ""             },
+      {{"a.ini", "--keep-layout"},        true,  "a.ini"        },
+      {{"--keep-layout", "--check", "a"}, true,  "a"            },
+      {{"--", "--keep-layout"},           false, "--keep-layout"},
+      {{"a.ini"},                         false, "a.ini"        },
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    std::vector<char*> argv{nullptr};
+    for (std::string& a : arguments) {
+      argv.push_back(a.data());
+    }
+    const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(line.keepLayout, c.keepLayout) << c.arguments.front();
+    EXPECT_EQ(line.path, c.path);
+  }
+  struct Setting {
+    const char* value;
+    bool keepLayout;
+  };
+  for (const Setting& setting : {
+           Setting{nullptr, false},
+           Setting{"1",     true },
+           Setting{"0",     false},
+           Setting{"",      false},
+           Setting{"yes",   true }
+  }) {
+    if (setting.value == nullptr) {
+      unsetenv("ZEL_KEEP_LAYOUT");
+    } else {
+      setenv("ZEL_KEEP_LAYOUT", setting.value, 1);
+    }
+    EXPECT_EQ(KeepLayoutFromEnvironment(), setting.keepLayout)
+        << (setting.value ? setting.value : "unset");
+  }
+  unsetenv("ZEL_KEEP_LAYOUT");
 }
 
 using Check = ShellTest;
