@@ -163,7 +163,7 @@ ValueRead ReadByType(const LineRecord& record, std::string_view value) {
 // Whether a key row and a key text bind the same key of the same group.
 bool SameKey(const KeyAssignment& row, DirectiveNumber n, std::string_view key) {
   return row.directive != EmptyKeySlot && KeyGroupOf(row.directive) == KeyGroupOf(n) &&
-         EqualCaseBlind(row.keyText.view(), key);
+         ShellKeyIdentity(row.keyText.view()) == ShellKeyIdentity(key);
 }
 
 // A finding that names no line's texts but a directive, a save's text or a number.

@@ -15,6 +15,7 @@
 #include "inifile/ini_lines.h"
 #include "inifile/layout_save.h"
 #include "inifile/line_records.h"
+#include "inifile/shell_rules.h"
 #include "inifile/status_line.h"
 #include "model/ascii.h"
 #include "model/colordir_model.h"
@@ -64,9 +65,8 @@ int DistinctKeys(std::initializer_list<int> sections) {
       if (!WritesKeyLine(assignment)) {
         continue;
       }
-      std::string key(assignment.keyText.view());
-      std::transform(key.begin(), key.end(), key.begin(), UpperAscii);
-      keys.emplace_back(KeyGroupOf(assignment.directive), std::move(key));
+      keys.emplace_back(KeyGroupOf(assignment.directive),
+                        ShellKeyIdentity(assignment.keyText.view()));
     }
   }
   std::sort(keys.begin(), keys.end());

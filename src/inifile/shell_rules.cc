@@ -57,24 +57,25 @@ std::string_view ModifierOf(std::string_view word) {
 
 // A key name as the shell reads it: each word before a dash a modifier by a unique prefix,
 // the last word the name of a key with those modifiers, whole or by a unique prefix ("Ent",
-// "Sh-F1"). `accepts` filters the rows of the key-name table that count.
+// "Sh-F1"). `accepts` filters the rows of the key-name table that count. Its row, or null.
 template <class Accepts>
-bool ReadsAsKeyName(std::string_view text, Accepts accepts) {
+const KeyNameRow* KeyNameRowOf(std::string_view text, Accepts accepts) {
   const size_t dash = text.rfind('-');
   std::string prefix;  // the modifiers as the table writes them, "Shift-"
   for (size_t start = 0; dash != std::string_view::npos && start < dash;) {
     const size_t end = std::min(text.find('-', start), dash);
     const std::string_view modifier = ModifierOf(text.substr(start, end - start));
     if (modifier.empty()) {
-      return false;
+      return nullptr;
     }
     prefix += std::string(modifier) + "-";
     start = end + 1;
   }
   const std::string_view base = dash == std::string_view::npos ? text : text.substr(dash + 1);
   if (base.empty()) {
-    return false;
+    return nullptr;
   }
+  const KeyNameRow* found = nullptr;
   int prefixes = 0;
   for (const KeyNameRow& row : KeyNameTable()) {
     if (!accepts(row) || EqualCaseBlind(row.name, "Alt-255") ||
@@ -84,11 +85,19 @@ bool ReadsAsKeyName(std::string_view text, Accepts accepts) {
     }
     const std::string_view rowBase = row.name.substr(prefix.size());
     if (EqualCaseBlind(rowBase, base)) {
-      return true;
+      return &row;
     }
-    prefixes += StartsCaseBlind(rowBase, base) ? 1 : 0;
+    if (StartsCaseBlind(rowBase, base) && (found == nullptr || found->name != row.name)) {
+      found = &row;
+      ++prefixes;
+    }
   }
-  return prefixes == 1;
+  return prefixes == 1 ? found : nullptr;
+}
+
+template <class Accepts>
+bool ReadsAsKeyName(std::string_view text, Accepts accepts) {
+  return KeyNameRowOf(text, accepts) != nullptr;
 }
 
 bool AnyKey(const KeyNameRow&) { return true; }
@@ -132,6 +141,25 @@ KeyVerdict ShellKeyVerdict(std::string_view key) {
     return KeyVerdict::Taken;
   }
   return KeyVerdict::Refused;
+}
+
+std::string ShellKeyIdentity(std::string_view key) {
+  if (key.starts_with('@')) {
+    return "S" + std::to_string(LeadingDigits(key.substr(1), 255).value_or(0));
+  }
+  if (!key.empty() && IsDigit(key[0])) {
+    return "C" + std::to_string(LeadingDigits(key, 255).value_or(0));
+  }
+  if (key.size() == 1) {
+    return "C" + std::to_string(static_cast<unsigned char>(UpperAscii(key[0])));
+  }
+  if (const KeyNameRow* row = KeyNameRowOf(key, AnyKey)) {
+    return TypesCharacter(*row) ? "C" + std::to_string(row->charCode)
+                                : "S" + std::to_string(row->scanCode);
+  }
+  std::string upper(key);
+  std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
+  return upper;
 }
 
 bool IsNameRefusedNow(std::string_view name) {

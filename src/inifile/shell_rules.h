@@ -24,6 +24,10 @@ bool ShellReadsCharacter(std::string_view value);
 enum class KeyVerdict : uint8_t { Taken, Refused };
 KeyVerdict ShellKeyVerdict(std::string_view key);
 
+// Which key a key text the shell takes names, so that two texts of one key compare equal:
+// F1, f1 and @59 are one key, 1 and Ctrl-A another, Ctrl-Bksp and 127 a third.
+std::string ShellKeyIdentity(std::string_view key);
+
 // A name of older shells' history and directory windows, which the shell refuses now.
 bool IsNameRefusedNow(std::string_view name);
 // A text as a finding quotes it: 'text'.

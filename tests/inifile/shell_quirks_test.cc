@@ -213,6 +213,30 @@ TEST(ShellQuirks, EachKeyIsReadAsTheShellReadIt) {
   }
 }
 
+// A key is the same key however it is written, within its group of functions (as the
+// shell's table showed: F1 = @59 = f1, 1 = Ctrl-A, Tab = 9 = Ctrl-I but not Shift-Tab,
+// 127 = Ctrl-Bksp): a later line binds it, and it takes one place in the table.
+TEST(ShellQuirks, AKeyWrittenTwoWaysIsOneKey) {
+  struct SameKeyQuirk {
+    std::string_view lines;
+    int rows;
+  };
+  const SameKeyQuirk cases[] = {
+      {"Help = F1\r\nHelp = @59\r\nHelp = f1",              1},
+      {"Help = 1\r\nHelp = Ctrl-A",                         1},
+      {"AddFile = Tab\r\nNextFile = 9\r\nPopFile = Ctrl-I", 1},
+      {"AddFile = Tab\r\nAddFile = Shift-Tab",              2},
+      {"Backspace = 127\r\nDelWordLeft = Ctrl-Bksp",        1},
+      {"Help = F1\r\nListFind = F1",                        2}, // another group: two keys
+  };
+  for (const SameKeyQuirk& c : cases) {
+    SCOPED_TRACE(c.lines);
+    FreshModel();
+    ReadIniBuffer(std::string(c.lines) + "\r\n");
+    EXPECT_EQ(keyLists[Primary].count, c.rows);
+  }
+}
+
 // ColorDir colours as the directory listing showed them: the attribute of an EXE file's name.
 TEST(ShellQuirks, EachColorDirGroupColoursTheListingAsTheShellDid) {
   struct ListingQuirk {
