@@ -217,6 +217,7 @@ class Reading {
 
   // After the last record: the ColorDir groups, the comments, the whole texts.
   void Finish() {
+    GiveSecondaryTheGlobalValues();
     PlaceIncludes();
     for (int section : {Primary, Secondary}) {
       if (colorDirLine_[section] != 0) {
@@ -293,6 +294,9 @@ class Reading {
       case LineSection::Primary:
         Find(record, record.afterSecondary ? FindingKind::PrimaryAfterSecondary
                                            : FindingKind::HeaderNotWritten);
+        return;
+      case LineSection::Secondary:
+        secondaryHeader_ = true;
         return;
       default:
         return;
@@ -420,6 +424,30 @@ class Reading {
       }
       holding = record.line.number;
       lastSection_ = section;
+    }
+    const bool global = record.section == LineSection::Top ||
+                        (record.section == LineSection::FourDos && !record.afterSecondary);
+    if (global && replaces) {
+      globalValue_[n] = text;
+      globalLine_[n] = record.line.number;
+    }
+  }
+
+  // A secondary shell takes the primary shell's values, then reads the global lines again
+  // (those before any header and of [4DOS]), skipping [Primary], before its [Secondary]
+  // lines: where a [Primary] line overrode a global one, it holds the global value, which a
+  // save must state in [Secondary]. Without a [Secondary] section it reads nothing again. A
+  // save that keeps the layout keeps the global lines, which go on giving it that value.
+  void GiveSecondaryTheGlobalValues() {
+    if (!secondaryHeader_ || KeepLayout()) {
+      return;
+    }
+    for (DirectiveNumber n = 1; n < GeneralSlots; ++n) {
+      if (globalLine_[n] != 0 && holdingLine_[Secondary][n] == 0 &&
+          !(ValueOf(Primary, n) == globalValue_[n])) {
+        ValueOf(Secondary, n) = globalValue_[n];
+        holdingLine_[Secondary][n] = globalLine_[n];
+      }
     }
   }
 
@@ -575,6 +603,9 @@ class Reading {
   int lastTextLine_[3] = {};  // the last line of each section that stated a text or a path  // the
                               // rows each key list had before the file
   int holdingLine_[3][GeneralSlots] = {};
+  bool secondaryHeader_ = false;
+  std::string globalValue_[GeneralSlots];  // the last value a global line stated
+  int globalLine_[GeneralSlots] = {};
   int colorDirLine_[3] = {};
   int fileCompletionLine_[3] = {};
   std::string colorDirAsWritten_[3];

@@ -123,11 +123,6 @@ class EverydayMistakes : public ProgramDirectoryTest {
     }
   }
 
-  static void ExpectMainScreen(PtySession& s) {
-    ASSERT_TRUE(s.WaitForText("Initialization Directives")) << s.ScreenText();
-    s.WaitQuiet();
-  }
-
   static void Type(PtySession& s, std::string_view keys) {
     std::istringstream words{std::string(keys)};
     for (std::string key; words >> key;) {

@@ -26,11 +26,6 @@ class InputBurst : public ProgramDirectoryTest {
     WriteBytes(ini(), bytes);
   }
 
-  static void ExpectMainScreen(PtySession& s) {
-    ASSERT_TRUE(s.WaitForText("Initialization Directives")) << s.ScreenText();
-    s.WaitQuiet();
-  }
-
   static void Save(PtySession& s) {
     s.SendKey("Alt-S");
     ASSERT_TRUE(s.WaitForText("File has been saved!")) << s.ScreenText();

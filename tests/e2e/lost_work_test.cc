@@ -39,11 +39,6 @@ class LostWork : public ProgramDirectoryTest {
     s.WaitQuiet();
   }
 
-  static void ExpectMainScreen(PtySession& s) {
-    ASSERT_TRUE(s.WaitForText("Initialization Directives")) << s.ScreenText();
-    s.WaitQuiet();
-  }
-
   static void Save(PtySession& s) {
     s.SendKey("Alt-S");
     ASSERT_TRUE(s.WaitForText("File has been saved!")) << s.ScreenText();

@@ -49,6 +49,12 @@ class ProgramDirectoryTest : public ::testing::Test {
     return options;
   }
 
+  // The main screen has come up and the program waits for a key.
+  static void ExpectMainScreen(PtySession& s) {
+    ASSERT_TRUE(s.WaitForText("Initialization Directives")) << s.ScreenText();
+    s.WaitQuiet();
+  }
+
   // Alt-X with nothing unsaved ends the program at once, with status 0 and the terminal
   // given back.
   static void ExpectQuit(PtySession& s) {

@@ -109,6 +109,11 @@ constexpr Quirk quirks[] = {
   {"[Secondary]\r\nCursorOver=20\r\n[4DOS]\r\nCursorOver=30", Taken,          "CursorOver",    "30", Secondary},
   {"[Secondary]\r\nCursorOver=20\r\n[4DOS]\r\nCursorOver=30", Taken,          "CursorOver",    "30", Primary},
   {"[Secondary]\r\nCursorOver=20\r\n[Primary]\r\nCursorOver=30", Taken,       "CursorOver",    "20", Secondary},
+  // A secondary shell reads the global lines again, over the primary shell's [Primary] lines.
+  {"CursorIns=50\r\n[Primary]\r\nCursorIns=100\r\n[Secondary]", Taken,       "CursorIns",     "50", Secondary},
+  {"[4DOS]\r\nCursorIns=50\r\n[Primary]\r\nCursorIns=100\r\n[Secondary]", Taken, "CursorIns", "50", Secondary},
+  {"[Primary]\r\nCursorIns=100\r\n[4DOS]\r\nCursorIns=50\r\n[Primary]\r\nCursorIns=70\r\n[Secondary]", Taken, "CursorIns", "70", Primary},
+  {"[Primary]\r\nCursorIns=100\r\n[4DOS]\r\nCursorIns=50\r\n[Primary]\r\nCursorIns=70\r\n[Secondary]", Taken, "CursorIns", "50", Secondary},
   // ClearKeyMap, whatever its value, empties the key table where it stands.
   {"ClearKeyMap = Off",                 Taken,                                "ClearKeyMap",   "On"},
   {"ClearKeyMap = No",                  Taken,                                "ClearKeyMap",   "On"},

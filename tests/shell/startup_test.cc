@@ -11,6 +11,15 @@
 namespace zel {
 namespace {
 
+// The command line of a program given these arguments after its name.
+CommandLine ParsedCommandLine(std::vector<std::string> arguments) {
+  std::vector<char*> argv{nullptr};
+  for (std::string& a : arguments) {
+    argv.push_back(a.data());
+  }
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
 using StartUpTest = ShellTest;
 
 TEST_F(StartUpTest, WithoutAnArgumentEditsTheDefaultFileUnderDriveCCreatingNothing) {
@@ -278,12 +287,7 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
       {{"--check", "--", "-x"}, "-x"      },
   };
   for (const Case& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    std::vector<char*> argv{nullptr};
-    for (std::string& a : arguments) {
-      argv.push_back(a.data());
-    }
-    const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const CommandLine line = ParsedCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.arguments.size() > 0 &&
                                    (c.arguments[0] == "--check" || c.arguments.back() == "--check")
                                ? CommandLine::Action::Check
@@ -309,12 +313,7 @@ TEST(CommandLine, KeepLayoutComesFromTheOptionOrTheEnvironment) {
       {{"a.ini"},                         false, "a.ini"        },
   };
   for (const Case& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    std::vector<char*> argv{nullptr};
-    for (std::string& a : arguments) {
-      argv.push_back(a.data());
-    }
-    const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const CommandLine line = ParsedCommandLine(c.arguments);
     EXPECT_EQ(line.keepLayout, c.keepLayout) << c.arguments.front();
     EXPECT_EQ(line.path, c.path);
   }
