@@ -57,12 +57,20 @@ Targets TargetsOf(const LineRecord& record) {
   return {};
 }
 
-// The part of the file a kept line is written in.
+// The part of the file a kept line is written in. A line of [Primary] stays where only the
+// primary shell reads it, but an Include line stays among the directives it stands between.
 int KeptPartOf(const LineRecord& record) {
-  if (record.section == LineSection::Foreign) {
-    return SkippedSections;
+  switch (record.section) {
+    case LineSection::Foreign:
+      return SkippedSections;
+    case LineSection::Secondary:
+      return Secondary;
+    case LineSection::Primary:
+      return record.item != nullptr && EqualCaseBlind(record.item->name, "Include") ? Primary
+                                                                                    : PrimaryOnly;
+    default:
+      return Primary;
   }
-  return record.section == LineSection::Secondary ? Secondary : Primary;
 }
 
 std::string UpperCased(std::string_view text) {
@@ -218,6 +226,7 @@ class Reading {
   // After the last record: the ColorDir groups, the comments, the whole texts.
   void Finish() {
     GiveSecondaryTheGlobalValues();
+    NotePrimaryHeader();
     PlaceIncludes();
     for (int section : {Primary, Secondary}) {
       if (colorDirLine_[section] != 0) {
@@ -292,8 +301,14 @@ class Reading {
                                            : FindingKind::HeaderNotWritten);
         return;
       case LineSection::Primary:
-        Find(record, record.afterSecondary ? FindingKind::PrimaryAfterSecondary
-                                           : FindingKind::HeaderNotWritten);
+        if (record.afterSecondary) {
+          Find(record, FindingKind::PrimaryAfterSecondary);
+          return;
+        }
+        if (primaryHeaderFinding_ < 0 && recording_) {
+          primaryHeaderFinding_ = static_cast<int>(findings_.size());
+        }
+        Find(record, FindingKind::HeaderNotWritten);
         return;
       case LineSection::Secondary:
         secondaryHeader_ = true;
@@ -430,6 +445,20 @@ class Reading {
     if (global && replaces) {
       globalValue_[n] = text;
       globalLine_[n] = record.line.number;
+    }
+  }
+
+  // The first [Primary] header: a save writes it again above the lines of [Primary] that it
+  // keeps as written, where a [Secondary] section follows, and then says nothing of it.
+  void NotePrimaryHeader() {
+    if (primaryHeaderFinding_ < 0 || !secondaryHeader_) {
+      return;
+    }
+    for (int i = 0; i < keptLines.count(); ++i) {
+      if (keptLines.PartOf(i) == PrimaryOnly) {
+        findings_.erase(findings_.begin() + primaryHeaderFinding_);
+        return;
+      }
     }
   }
 
@@ -604,6 +633,7 @@ class Reading {
                               // rows each key list had before the file
   int holdingLine_[3][GeneralSlots] = {};
   bool secondaryHeader_ = false;
+  int primaryHeaderFinding_ = -1;          // the finding of the first [Primary] header
   std::string globalValue_[GeneralSlots];  // the last value a global line stated
   int globalLine_[GeneralSlots] = {};
   int colorDirLine_[3] = {};

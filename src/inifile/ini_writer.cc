@@ -144,11 +144,18 @@ std::optional<LongLine> LongLineOf(const FileParts& parts) {
   return std::nullopt;
 }
 
-// The whole file: the Primary part, then the Secondary part under its header when it has a
-// line, then the sections the shell skips, headers and all.
+// The whole file: the Primary part (its lines of [Primary] that no directive reads under
+// their header, which a secondary shell skips, when there is a Secondary part), then the Secondary
+// part under its header when it has a line, then the sections the shell skips, headers and all.
 std::vector<std::string> FileLines(const FileParts& parts) {
   std::vector<std::string> lines = parts.lines[Primary];
   const std::vector<std::string>& secondary = parts.lines[Secondary];
+  std::vector<std::string> primaryOnly;
+  AppendKeptLines(PrimaryOnly, primaryOnly);
+  if (!primaryOnly.empty() && !secondary.empty()) {
+    lines.push_back("[Primary]");  // without a [Secondary] section no secondary shell reads on
+  }
+  lines.insert(lines.end(), primaryOnly.begin(), primaryOnly.end());
   if (!secondary.empty()) {
     lines.push_back("[Secondary]");
     lines.insert(lines.end(), secondary.begin(), secondary.end());

@@ -12,9 +12,11 @@
 
 namespace zel {
 
-// The part of a kept line: Primary or Secondary (the Section values), or the skipped
-// sections, written at the end of the file.
+// The part of a kept line: Primary or Secondary (the Section values), the skipped sections,
+// written at the end of the file, or the lines of [Primary] sections, which the primary shell
+// alone reads and which are written under their own header.
 constexpr int SkippedSections = 3;
+constexpr int PrimaryOnly = 4;
 
 constexpr int MaxKeptLines = 2048;
 constexpr size_t MaxKeptBytes = 64 * 1024;

@@ -204,6 +204,25 @@ TEST_F(IniWriter, DropsCommentsAndHeadersAndWritesStatedValuesInDirectiveOrderTh
             "UnknownThing = 5\r\n");
 }
 
+// What the shell read as its primary shell alone stays so: a line of [Primary] the shell
+// refuses goes under a [Primary] header, which a secondary shell skips, and a value a
+// [Primary] line gave over a global line leaves the secondary shell the global one, which the
+// save states in [Secondary] (as the 4DOS 7.50 shell read these files).
+TEST_F(IniWriter, KeepsWhatOnlyThePrimaryShellReadAwayFromTheSecondary) {
+  WriteBytes(path_,
+             "CursorIns = 50\r\n[Primary]\r\nCursorIns = 100\r\nDRSets = Maybe\r\n"
+             "[Secondary]\r\nAlias = 2000\r\n");
+  Load();
+  Save();
+  EXPECT_EQ(ReadBytes(path_),
+            "CursorIns = 100                              ; Cursor shape in insert mode\r\n"
+            "[Primary]\r\n"
+            "DRSets = Maybe\r\n"
+            "[Secondary]\r\n"
+            "Alias = 2000                                 ; Size of alias list\r\n"
+            "CursorIns = 50                               ; Cursor shape in insert mode\r\n");
+}
+
 TEST_F(IniWriter, KeepsTheFileAsItWasLoadedInTheBackupAfterEverySaveOfTheRun) {
   const std::string original = "History = 4096\r\n; a comment\r\n";
   WriteBytes(path_, original);
