@@ -11,8 +11,9 @@
 namespace zel {
 namespace {
 
-// The command line of a program given these arguments after its name.
-CommandLine ParsedCommandLine(std::vector<std::string> arguments) {
+// The command line of a program given these arguments after its name; its path points into
+// them.
+CommandLine ParsedCommandLine(std::vector<std::string>& arguments) {
   std::vector<char*> argv{nullptr};
   for (std::string& a : arguments) {
     argv.push_back(a.data());
@@ -287,7 +288,8 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
       {{"--check", "--", "-x"}, "-x"      },
   };
   for (const Case& c : cases) {
-    const CommandLine line = ParsedCommandLine(c.arguments);
+    std::vector<std::string> arguments = c.arguments;
+    const CommandLine line = ParsedCommandLine(arguments);
     EXPECT_EQ(line.action, c.arguments.size() > 0 &&
                                    (c.arguments[0] == "--check" || c.arguments.back() == "--check")
                                ? CommandLine::Action::Check
@@ -313,7 +315,8 @@ TEST(CommandLine, KeepLayoutComesFromTheOptionOrTheEnvironment) {
       {{"a.ini"},                         false, "a.ini"        },
   };
   for (const Case& c : cases) {
-    const CommandLine line = ParsedCommandLine(c.arguments);
+    std::vector<std::string> arguments = c.arguments;
+    const CommandLine line = ParsedCommandLine(arguments);
     EXPECT_EQ(line.keepLayout, c.keepLayout) << c.arguments.front();
     EXPECT_EQ(line.path, c.path);
   }
