@@ -91,10 +91,20 @@ std::vector<std::string_view> ColourPartWords(std::string_view raw) {
   return words;
 }
 
+// A colour word's number, or a number written as digits (the listing adds it as it stands:
+// Bright 12 is 20, red on blue); -1 for neither.
+int WordColour(std::string_view word) {
+  if (!word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos) {
+    return ColourNumber(word, -1) >= 0 ? ColourNumber(word, -1) : -1;
+  }
+  return ColorWordNumber(word);
+}
+
 // The colour names of a group as the directory listing reads them: Bright and Blink, then a
 // colour; then ON, Bright and a colour. A foreground that no word names is 7, without Bright
 // or Blink; a background that none names is black, without Bright; a word out of its place
-// ends the colours.
+// ends the colours. The parts add up to the screen attribute, a bright foreground past 15
+// carrying into the background.
 void DecodeColourNames(ColorDirGroup& group, std::string_view raw) {
   const std::vector<std::string_view> words = ColourPartWords(raw);
   const auto at = [&words](size_t i) { return i < words.size() ? words[i] : std::string_view(); };
@@ -106,7 +116,7 @@ void DecodeColourNames(ColorDirGroup& group, std::string_view raw) {
   }
   int foreground = -1;
   if (i < words.size() && at(i) != "ON") {
-    foreground = ColorWordNumber(at(i++));
+    foreground = WordColour(at(i++));
   }
   if (foreground < 0) {
     foreground = 7;
@@ -118,13 +128,21 @@ void DecodeColourNames(ColorDirGroup& group, std::string_view raw) {
     ++i;
     const bool backBright = at(i) == "BRI";
     i += backBright ? 1 : 0;
-    background = ColorWordNumber(at(i));
+    background = WordColour(at(i));
     // Bright brightens a background that a word names, and no other.
     blink = background >= 0 && backBright ? 8 : blink;
     background = std::max(background, 0);
   }
-  group.foreground = static_cast<int8_t>(foreground + bright);
-  group.background = static_cast<int8_t>(background + blink);
+  const int attribute = foreground + bright + 16 * (background + blink);
+  group.foreground = static_cast<int8_t>(attribute & 15);
+  group.background = static_cast<int8_t>((attribute >> 4) & 15);
+}
+
+// Whether Bright or Blink stands among the words: the listing then reads them as names.
+bool HasBrightOrBlink(std::string_view raw) {
+  const std::vector<std::string_view> words = ColourPartWords(raw);
+  return std::any_of(words.begin(), words.end(),
+                     [](std::string_view w) { return w == "BRI" || w == "BLI"; });
 }
 
 void DecodeColours(ColorDirGroup& group, const ColourWords& words, std::string_view raw) {
@@ -133,7 +151,8 @@ void DecodeColours(ColorDirGroup& group, const ColourWords& words, std::string_v
   if (words[1].empty() && raw.find_first_not_of(' ') == std::string_view::npos) {
     return;
   }
-  if (!words[1].empty() && static_cast<unsigned char>(words[1][0]) <= '9') {
+  if (!words[1].empty() && static_cast<unsigned char>(words[1][0]) <= '9' &&
+      !HasBrightOrBlink(raw)) {
     group.foreground = static_cast<int8_t>(ColourNumber(words[1], ColorDirGroup{}.foreground));
     group.background = static_cast<int8_t>(ColourNumber(words[2], ColorDirGroup{}.background));
     return;

@@ -258,6 +258,9 @@ TEST(ShellQuirks, EachColorDirGroupColoursTheListingAsTheShellDid) {
     {"RED ON BLU ON GRE", 20},     {"REDON BLU", 20},            {"PINK ON BLU", 23},
     {"BRIGHT", 7},                 {"Bright Xyz on Red", 71},    {"Red on Bright Xyz", 4},
     {"BRIGHT BLINK RED ON BLUE", 156}, {"RED ON BLINK BLUE", 4},
+    // Numbers after Bright or Blink add up as they stand, carrying into the background.
+    {"Bright 3", 11},              {"Bright 12", 20},            {"Bri 12 on Blue", 36},
+    {"Bright 12 on 1", 36},        {"Blink 12 on 1", 156},       {"3 on Bright 1", 147},
   };
   // clang-format on
   for (const ListingQuirk& g : groups) {
