@@ -233,7 +233,8 @@ void StartUp(std::string_view firstArgument) {
   currentSection = Primary;
   ApplySectionDisplay();
   DrawMainScreen();
-  if (const LinesNotKept notKept = LastLoadNotKept(); notKept.count > 0) {
+  // A save that keeps the layout writes the lines past the tables as they are.
+  if (const LinesNotKept notKept = LastLoadNotKept(); notKept.count > 0 && !KeepLayout()) {
     ShowMessageUntilKey(NotKeptMessage(notKept));
   }
   if (const int line = LastLoadShellStop()) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "inifile/ini_file.h"
+#include "inifile/layout_save.h"
+#include "model/kept_lines.h"
 #include "shell/save_quit.h"
 #include "shell_fixture.h"
 
@@ -94,6 +96,24 @@ TEST_F(StartUpTest, LoadsBothSectionsAndClearsModified) {
   Run("");
   EXPECT_EQ(console_.Text(27, 14, 6), "2048  ");
   EXPECT_EQ(+console_.AttributeAt(27, 14), 13);
+}
+
+// Lines past the store of kept lines are named before the main screen, unless a save keeps
+// the layout, which writes them as they are.
+TEST_F(StartUpTest, NamesTheLinesPastTheTablesUnlessTheLayoutIsKept) {
+  std::string file = "History=2048\r\n";
+  for (int i = 0; i < MaxKeptLines + 10; ++i) {
+    file += "Unknown" + std::to_string(i) + " = 1\r\n";
+  }
+  EXPECT_THROW(StartOn(file), KeyScriptEnded);  // the message waits for a key
+  bool named = false;
+  for (int row = 1; row <= 50; ++row) {
+    named = named || console_.Row(row).find("Past zel's limits, not kept") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+  SetKeepLayout(true);
+  EXPECT_NO_THROW(StartOn(file));
+  EXPECT_EQ(ValueOf(Primary, 10), "2048");
 }
 
 // A file given by mistake: the question comes before the main screen, names the file and
