@@ -35,7 +35,6 @@ std::optional<IoFailure> ReadIniBytes(std::string_view path, std::string& bytes)
   }
   if (!failure) {
     lastSeen = fingerprint;
-    droppedOnDisk = CountDroppedLines(bytes);
   }
   return failure;
 }
@@ -79,7 +78,6 @@ void RememberSavedFile(std::string_view path, std::string_view bytes) {
   fingerprint.size = bytes.size();
   fingerprint.hash = HashBytes(bytes);
   lastSeen = fingerprint;
-  droppedOnDisk = CountDroppedLines(bytes);
 }
 
 DroppedLines LinesASaveDrops() { return droppedOnDisk; }

@@ -65,8 +65,8 @@ struct DroppedLines {
   int firstLine = 0;
 };
 DroppedLines CountDroppedLines(std::string_view bytes);
-// Those of the file on disk as the last read, save or check of it (DiskChangeSinceRead) saw
-// it: what the next save drops.
+// Those of the file on disk as the last check of it saw it (DiskChangeSinceRead, which every
+// save calls first, or ReadFileToCheck): what the next save drops.
 DroppedLines LinesASaveDrops();
 // Reads the file into both sections, the key lists and the ColorDir/FileCompletion texts,
 // through ReadIniBytes. A read starts a run: its first save makes the backup.
