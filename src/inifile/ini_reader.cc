@@ -37,26 +37,6 @@ constexpr size_t KeyTextLength = 15;
 LinesNotKept lastLoadNotKept;
 int lastLoadShellStop = 0;
 
-// The model's sections a line sets: [4DOS] after [Secondary] is read by both shells.
-struct Targets {
-  bool primary = false;
-  bool secondary = false;
-};
-Targets TargetsOf(const LineRecord& record) {
-  switch (record.section) {
-    case LineSection::Top:
-    case LineSection::Primary:
-      return {true, false};
-    case LineSection::FourDos:
-      return {true, record.afterSecondary};
-    case LineSection::Secondary:
-      return {false, true};
-    case LineSection::Foreign:
-      break;
-  }
-  return {};
-}
-
 // The part of the file a kept line is written in. A line of [Primary] stays where only the
 // primary shell reads it, but an Include line stays among the directives it stands between.
 int KeptPartOf(const LineRecord& record) {
@@ -420,7 +400,7 @@ class Reading {
   // ClearKeyMap line acts where it stands).
   void Apply(const LineRecord& record, const std::string& text, bool replaces = true) {
     const DirectiveNumber n = record.directive;
-    const Targets targets = TargetsOf(record);
+    const LineTargets targets = TargetsOf(record);
     for (int section : {Primary, Secondary}) {
       if (section == Primary ? !targets.primary : !targets.secondary) {
         continue;
@@ -483,7 +463,7 @@ class Reading {
   // ClearKeyMap, whatever its value, empties the key table where it stands: the key lines
   // of its sections above it bind nothing.
   void TakeClearKeyMap(const LineRecord& record) {
-    const Targets targets = TargetsOf(record);
+    const LineTargets targets = TargetsOf(record);
     int emptied = 0;
     for (int section : {Primary, Secondary}) {
       if (section == Primary ? !targets.primary : !targets.secondary) {
@@ -517,7 +497,7 @@ class Reading {
       Find(record, FindingKind::KeyWords);
     }
     const DirectiveNumber n = record.directive;
-    const Targets targets = TargetsOf(record);
+    const LineTargets targets = TargetsOf(record);
     for (int section : {Primary, Secondary}) {
       if (section == Primary ? !targets.primary : !targets.secondary) {
         continue;
@@ -548,7 +528,7 @@ class Reading {
 
   // A ColorDir or FileCompletion line: a later line replaces the text.
   void TakeWholeText(const LineRecord& record, bool colorDir) {
-    const Targets targets = TargetsOf(record);
+    const LineTargets targets = TargetsOf(record);
     const std::string_view value = Text(record.value);
     for (int section : {Primary, Secondary}) {
       if (section == Primary ? !targets.primary : !targets.secondary) {

@@ -17,18 +17,8 @@ namespace {
 // The sections of the model a line sets, as the reader takes them: [4DOS] after [Secondary]
 // is read by both shells.
 int SectionsOf(const LineRecord& record) {
-  switch (record.section) {
-    case LineSection::Top:
-    case LineSection::Primary:
-      return 1 << Primary;
-    case LineSection::FourDos:
-      return 1 << Primary | (record.afterSecondary ? 1 << Secondary : 0);
-    case LineSection::Secondary:
-      return 1 << Secondary;
-    case LineSection::Foreign:
-      break;
-  }
-  return 0;
+  const LineTargets targets = TargetsOf(record);
+  return (targets.primary ? 1 << Primary : 0) | (targets.secondary ? 1 << Secondary : 0);
 }
 
 // Where the shell reads a line (LayoutLine::region).

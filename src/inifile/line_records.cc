@@ -199,20 +199,19 @@ std::vector<LineRecord> ReadLineRecords(std::string_view bytes) {
   return records;
 }
 
-bool PrimaryReads(const LineRecord& record) {
-  if (record.unreadByShell || record.stopsShell) {
-    return false;
+LineTargets TargetsOf(const LineRecord& record) {
+  switch (record.section) {
+    case LineSection::Top:
+    case LineSection::Primary:
+      return {true, false};
+    case LineSection::FourDos:
+      return {true, record.afterSecondary};
+    case LineSection::Secondary:
+      return {false, true};
+    case LineSection::Foreign:
+      break;
   }
-  return record.section == LineSection::Top || record.section == LineSection::FourDos ||
-         record.section == LineSection::Primary;
-}
-
-bool SecondaryReads(const LineRecord& record) {
-  if (record.unreadByShell || record.stopsShell) {
-    return false;
-  }
-  return record.section == LineSection::Secondary ||
-         (record.section == LineSection::FourDos && record.afterSecondary);
+  return {};
 }
 
 }  // namespace zel

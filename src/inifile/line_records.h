@@ -238,8 +238,13 @@ class RecordStream {
 // The catalogue's directive of a shell item, by its name; 0 for an item zel does not edit.
 DirectiveNumber CatalogueNumberOf(const ShellItem& item);
 
-// Which shells read a record's line: the primary shell, a secondary shell.
-bool PrimaryReads(const LineRecord& record);
-bool SecondaryReads(const LineRecord& record);
+// The model's sections a record's line sets: the primary shell's for a line before any header,
+// of [4DOS] or of [Primary]; the secondary shell's for [Secondary]; both for [4DOS] after
+// [Secondary]; none for a section the shell skips.
+struct LineTargets {
+  bool primary = false;
+  bool secondary = false;
+};
+LineTargets TargetsOf(const LineRecord& record);
 
 }  // namespace zel

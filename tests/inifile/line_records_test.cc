@@ -166,8 +166,8 @@ TEST(RecordOf, KeepsTheSectionAndWhichShellsReadTheLine) {
     SCOPED_TRACE(i);
     EXPECT_EQ(r[i].form, expected[i].form);
     EXPECT_EQ(r[i].section, expected[i].section);
-    EXPECT_EQ(PrimaryReads(r[i]), expected[i].primary);
-    EXPECT_EQ(SecondaryReads(r[i]), expected[i].secondary);
+    EXPECT_EQ(TargetsOf(r[i]).primary, expected[i].primary);
+    EXPECT_EQ(TargetsOf(r[i]).secondary, expected[i].secondary);
   }
 }
 
@@ -180,10 +180,8 @@ TEST(RecordOf, MarksWhereTheShellStopsReading) {
   EXPECT_TRUE(r[1].stopsShell);
   EXPECT_EQ(r[1].form, Setting);  // recorded as if read, for zel reads it
   EXPECT_EQ(r[1].value.length, 501u);
-  EXPECT_FALSE(PrimaryReads(r[1]));
   EXPECT_EQ(r[2].form, Setting);
   EXPECT_TRUE(r[2].unreadByShell);
-  EXPECT_FALSE(PrimaryReads(r[2]));
   // A line of 511 characters is still read.
   EXPECT_FALSE(ReadLineRecords("ColorDir = " + std::string(500, 'x') + "\r\n")[0].stopsShell);
   // The whole file one line without a line end: the shell reads none of it.
